@@ -95,11 +95,9 @@ int Set_Web_Sub_Panels(const Position_Record& p, Buckling_Stiffener_Group* group
   group->positions[0] = layout.d_st0 - g.t_fo;
   for (int i = 1; i < n; ++i) group->positions[i] = layout.d_st;
   for (int i = 0; i <= n; ++i) group->sub_panel_numbers[i] = i + 1;
-  // The width the stiffener takes on the web: its outer width.
-  const int mode = Get_Web_Width_Mode();
-  Set_Web_Width_Mode(1);
-  const double w = Get_Web_Spacing(&group->stiffener, g.t_w);
-  Set_Web_Width_Mode(mode);
+  // The width the stiffener takes on the web: its outer width, face to
+  // face, so that b_1 and b_2 are the clear depths (6.4(3)).
+  const double w = Get_Web_Outer_Width(&group->stiffener, g.t_w);
   double widths[BUCKLING_SUB_PANEL_CAPACITY] = {};
   Calc_Sub_Panel_Widths(group, w, g.h - g.t_fo - g.t_fu, widths);
   *b_1 = widths[0];

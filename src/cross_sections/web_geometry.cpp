@@ -38,6 +38,15 @@ double Get_Web_Spacing(const Cross_Section* section, double t) {
   return Web_Width_Mode != 0 ? section->t_w : 0.0;
 }
 
+double Get_Web_Outer_Width(const Cross_Section* section, double t) {
+  if (!section) return 0.0;
+  const int mode = Web_Width_Mode;
+  Web_Width_Mode = 0;
+  const double width = Get_Web_Spacing(section, t) + Get_Web_Thickness(section);
+  Web_Width_Mode = mode;
+  return width;
+}
+
 void Get_Trapezoid_Geometry(const Cross_Section* section, double t, double* angle, double* thickness,
                             double* offset, double* half_spacing) {
   for (double* output : {angle, thickness, offset, half_spacing})

@@ -31,6 +31,11 @@ double Get_Web_Thickness(const Cross_Section* section);
 // 0 for none.
 double Get_Web_Spacing(const Cross_Section* section, double t);
 
+// The width the stiffener takes on a plate of thickness t from face to
+// face, whatever the mode: the centre-line distance of its webs plus one
+// web thickness (a flat, an angle or a T: its web thickness).  0 for none.
+double Get_Web_Outer_Width(const Cross_Section* section, double t);
+
 // The inclined webs of a trapezoidal stiffener on a plate of thickness t,
 // into the outputs that are given (each first set to 0; nothing more for no
 // section): angle α (Get_Web_Inclination, rad); thickness T = t_w/cos α of

@@ -261,8 +261,9 @@ void Add_Stress_Combinations(const Page& page, Buckling_Block& b, int editable, 
 }
 
 // The maximum utilisation below the picture from yr on, and below it why
-// the run failed where no utilisation above 1 says so; yr is below them
-// afterwards.
+// the run failed where no utilisation above 1 says so, and where a section
+// that needs no plate buckling check fails, as the list names the point
+// beside the verdict; yr is below them afterwards.
 void Add_Maximum_Utilisation(int area, int xr, int right, const Position_Record& p, double U, bool combination_table,
                              int line, int& yr) {
   const Screen_Colour_Set& c = Screen_Colours;
@@ -273,6 +274,10 @@ void Add_Maximum_Utilisation(int area, int xr, int right, const Position_Record&
   Add_Max_Utilisation_Row(area, xr, xr + s - 15, yr, U, 0.0, !p.failure_reason.empty(), xr + 260);
   yr += line;
   if (Add_Run_Failure_Reason(area, xr, yr, p, U, nullptr)) yr += line;
+  if (!p.buckling.failed_point.empty() && Utilisation_Exceeds_One(U)) {
+    Add_Reason_Text(area, xr, yr, p.buckling.failed_point);
+    yr += line;
+  }
 }
 
 }  // namespace

@@ -126,14 +126,10 @@ int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U
   return value.verdict_colour;
 }
 
-namespace {
-
 void Add_Reason_Text(int area, int x, int y, const std::string& reason) {
   const Screen_Colour_Set& c = Screen_Colours;
   Add_Area_List_Text(area, x, y, "(" + reason + ")", c.font_small, c.font_small, c.black);
 }
-
-}  // namespace
 
 bool Add_Not_Computed_Reason(int area, int x, int y, double U, const char* reason) {
   if (!Utilisation_Failed(U) || !reason || !*reason) return false;

@@ -11,6 +11,8 @@
 // notes, 0x11000 headings.
 #pragma once
 
+#include <string>
+
 #include "calculation/input_check.h"
 #include "output/utilisation.h"
 #include "position/position_init.h"
@@ -118,6 +120,11 @@ Utilisation_Text Format_Point_Verdict(double U);
 inline constexpr int MAX_UTILISATION_VALUE_DX = 50;
 int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U, double tolerance_percent,
                             bool run_failed = false, int value_x = -1);
+
+// A list text (code page 850, with its escapes) below the maximum U of a
+// page: "(<text>)" at (x, y) in the small font, black, an index 2 pixels
+// lower.
+void Add_Reason_Text(int area, int x, int y, const std::string& reason);
 
 // Why the run computed no utilisation, as the list gives it (a list text
 // with its escapes, Load_Intro_Governing::failure, Fatigue_Block::failure):

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "cross_sections/cross_section.h"
 #include "cross_sections/stiffened_section.h"
@@ -114,6 +115,8 @@ struct Buckling_Panel_Model {
   double U_vfi = 0.0;               // interaction of transverse load and shear
   double U = 0.0;                   // governing utilisation; below -0.001: failed calculation
   int preconditions_not_met = 0;    // 1 when a precondition check failed
+  std::string failed_point;         // the point a section that needs no plate buckling check fails at, as
+                                    //   the list names it beside the verdict (list text); empty otherwise
   Plate_Hole_Arrays plate_holes[BUCKLING_GROUP_COUNT];  // web, top flange, bottom flange
   int no_precondition_check = 0;    // 1: option "Voraussetzungen nicht überprüfen"
   int class_4_only = 0;             // 1: buckling only for class 4 (or with shear or transverse stress); a

@@ -213,7 +213,8 @@ int Apply_Flange_Shear_Lag(Buckling_Panel_Model* model, Cross_Section* S, std::F
 }
 
 int Write_Girder_Class(const Cross_Section& S, double N, double M, double third, int no_raise, double gamma_M0,
-                       int class_4_only, int stresses_besides_sigma, std::FILE* list, int depth) {
+                       int class_4_only, int stresses_besides_sigma, const char* still_verified, std::FILE* list,
+                       int depth) {
   const int class_depth = list ? (depth >= 2 ? 1 : 0) : depth;
   if (list && depth >= 2) Write_List_Text(list, "%s╬_Querschnittsklasse\n%s"_cp, List_Line_Prefix, List_Line_Prefix);
   const int k =
@@ -227,7 +228,11 @@ int Write_Girder_Class(const Cross_Section& S, double N, double M, double third,
     Write_List_Text(list, "  ê  Nachweis für Plattenbeulen erforderlich %s"_cp, Get_Red_Alarm_Marker());
   } else if (depth >= 2) {
     Write_List_Text(list, "  ê  Nachweis für Plattenbeulen nicht erforderlich"_cp);
-    if (!class_4_only || stresses_besides_sigma) Write_List_Text(list, " (zur Info) %s", Get_Purple_Alarm_Marker());
+    if (!class_4_only || stresses_besides_sigma) {
+      Write_List_Text(list, " (zur Info) %s", Get_Purple_Alarm_Marker());
+      if (still_verified && *still_verified)
+        Write_List_Text(list, "\n%s  ê  %s"_cp, List_Line_Prefix, still_verified);
+    }
   }
   Write_List_Text(list, "\n");
   return k;

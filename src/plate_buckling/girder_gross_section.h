@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "platform/cp850_text.h"
 #include "plate_buckling/buckling_panel_model.h"
 
 // 1 for the girders with two webs, the hollow rectangle and the box: their
@@ -85,7 +86,18 @@ int Apply_Flange_Shear_Lag(Buckling_Panel_Model* model, Cross_Section* S, std::F
 // check is not required, " (zur Info)" unless class_4_only is set and
 // neither shear nor transverse stress acts (stresses_besides_sigma 0): then
 // the methods hold the stresses against the gross section, unreduced.
-// Returns the class.
+// Where it says " (zur Info)" the method verifies the section all the same,
+// and the next line says how (still_verified, list text after the arrow):
+// a failed verdict below is never read as a check not required.  Returns
+// the class.
 int Write_Girder_Class(const Cross_Section& S, double N, double M, double third, int no_raise, double gamma_M0,
-                       int class_4_only, int stresses_besides_sigma, std::FILE* list, int depth);
+                       int class_4_only, int stresses_besides_sigma, const char* still_verified, std::FILE* list,
+                       int depth);
+
+// The methods' texts of what they verify in a section that needs no plate
+// buckling check (Write_Girder_Class).
+inline constexpr const char* REDUCED_STRESSES_STILL_VERIFIED =
+    "Spannungen an jedem Blechrand dennoch nachgewiesen nach (10.5), im Zug mit ρ = 1"_cp;
+inline constexpr const char* EFFECTIVE_SECTION_STILL_VERIFIED =
+    "Querschnitt dennoch nachgewiesen mit den wirksamen Querschnittswerten"_cp;
 

@@ -1,6 +1,7 @@
 #include "plate_buckling/plate_buckling_lk.h"
 
 #include <memory>
+#include <string>
 
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
@@ -75,6 +76,7 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
   if (Get_Buckling_Combination_Load(position, combination, index, &load)) return 0;
   int failed = 0;
   const int notes_before = Verdict_Reason_Notes();
+  std::string failed_point;  // where a section that needs no plate buckling check fails
   if (load.loaded) {
     auto model = std::make_unique<Buckling_Panel_Model>();
     if (Fill_Buckling_Panel_Model(position, &load, model.get())) {
@@ -83,6 +85,7 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
       failed = Run_Effective_Area_Method(position, model.get(), result, list, depth, sketches, extra_info);
     } else if (position->buckling.method == BUCKLING_METHOD_REDUCED_STRESS) {
       failed = Run_Reduced_Stress_Method(position, load, model.get(), result, list, depth, extra_info);
+      failed_point = std::move(model->failed_point);
     } else {
       // A method this program does not know verifies nothing: the
       // combination is not carried out, never passed with U = 0.
@@ -102,7 +105,10 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
   if (Verdict_Reason_Notes() > notes_before || (combination && Load_Components_Left_Out(position, combination)))
     result->failed_check = 1;
   Buckling_Block& block = position->buckling;
-  Raise_Utilisation_Maximum(block.max_utilisation, result->U);
+  // The point named beside the maximum is that of the combination that
+  // holds it.
+  if (Raise_Utilisation_Maximum(block.max_utilisation, result->U))
+    block.failed_point = failed ? std::string() : std::move(failed_point);
   if (result->not_met) block.preconditions_not_met |= result->not_met;
   return failed ? 1 : 0;
 }

@@ -322,7 +322,8 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
   if (!model->stress_combination && Flange_Compressed(st)) {
     const bool verify_anyway = Largest_Shear_Stress(st) >= ABSENT || std::fabs(st.sigma_z) >= ABSENT;
     const int k = Write_Girder_Class(S, st.N, st.M, st.M_z, model->stability_check, model->gamma_M0,
-                                     model->class_4_only, verify_anyway, list, depth);
+                                     model->class_4_only, verify_anyway, REDUCED_STRESSES_STILL_VERIFIED, list,
+                                     depth);
     if (k <= 3 && model->class_4_only && !verify_anyway) return Verify_Unreduced_Gross_Section(model, st, list, depth);
     st.buckling_not_required = k >= 1 && k <= 3 ? 1 : 0;
   }

@@ -6,7 +6,9 @@
 // preconditions and the overall utilisation.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "cross_sections/cross_section.h"
 #include "cross_sections/web_geometry.h"
@@ -312,16 +314,19 @@ struct Governing_Point {
 
 // Beside the verdict of a section of class 1 to 3 (plate buckling verified
 // for information): the failed point named as the stress check at that
-// point, with its longitudinal stress.
-void Write_Failed_Point(const Governing_Point& point, double U, std::FILE* list) {
-  if (!point.panel) return;
-  Write_List_Text(list, "%sSpannungsnachweis %s", List_Line_Prefix, point.panel);
-  if (point.edge >= 0) Write_List_Text(list, ", Rand %s", point.edge == 0 ? "o" : "u");
+// point, with its longitudinal stress and U (list text, without the
+// marker); the list writes it and the pages show it beside the maximum.
+std::string Format_Failed_Point(const Governing_Point& point, double U) {
+  char text[200];
+  int used = std::snprintf(text, sizeof text, "Spannungsnachweis %s", point.panel);
+  const auto add = [&](const char* format, auto... values) {
+    if (used >= 0 && used < int(sizeof text)) used += std::snprintf(text + used, sizeof text - used, format, values...);
+  };
+  if (point.edge >= 0) add(", Rand %s", point.edge == 0 ? "o" : "u");
   if (std::fabs(point.sigma_x) > ABSENT)
-    Write_List_Text(list, ":  σ╬\\x,Ed╬r = %.1lf N/mm² (%s)"_cp, point.sigma_x,
-                    point.sigma_x < 0.0 ? "Zug" : "Druck");
-  Write_List_Text(list, ",  U %s  %s  1  %s\n", Format_List_Utilisation_Relation(U).c_str(),
-                  Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
+    add(":  σ╬\\x,Ed╬r = %.1lf N/mm² (%s)"_cp, point.sigma_x, point.sigma_x < 0.0 ? "Zug" : "Druck");
+  add(",  U %s  %s  1", Format_List_Utilisation_Relation(U).c_str(), Utilisation_Relation_Sign(U));
+  return text;
 }
 
 // The flange outstands of I and T girders and the legs of a channel or a Z
@@ -628,13 +633,17 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
 
   // Step 3.
   const bool failed = error || !Utilisation_Within_Range(U);
+  model->failed_point.clear();
+  if (!failed && state->buckling_not_required && Utilisation_Exceeds_One(U) && point.panel)
+    model->failed_point = Format_Failed_Point(point, U);
   if (print) {
     if (failed) {
       Write_Calculation_Error_Line(list, "");
     } else {
       Write_List_Text(list, "%s╬_Gesamtausnutzung:  ╬rU %s  %s  1  %s\n"_cp, P, Format_List_Utilisation_Relation(U).c_str(),
                       Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
-      if (state->buckling_not_required && Utilisation_Exceeds_One(U)) Write_Failed_Point(point, U, list);
+      if (!model->failed_point.empty())
+        Write_List_Text(list, "%s%s  %s\n", P, model->failed_point.c_str(), Get_Utilisation_Marker(U));
       if (not_met)
         Write_List_Text(list, "%sVoraussetzungen %snicht erfüllt %s\n"_cp, P, Get_Red_Colour_Escape(),
                         Get_Red_Alarm_Marker());

@@ -174,6 +174,10 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
   // Step 2: the sub-panels.
   Sub_Panel_Stresses sub[BUCKLING_SUB_PANEL_CAPACITY];
   Calc_Sub_Panel_Stresses(&group, t, b, sigma_2, sigma_1, sigma_z, l_eff, panel->load_side, sub);
+  // The clear depths between the faces of the stiffeners and the edges, for
+  // the k_F and F_cr of a sub-panel's transverse stress (6.4(3)).
+  double clear[BUCKLING_SUB_PANEL_CAPACITY] = {};
+  if (sigma_z > ABSENT) Calc_Sub_Panel_Widths(&group, Get_Web_Outer_Width(&group.stiffener, t), b, clear);
   double U_max = 0.0;
   bool error = false;
   int governing_edge = -1;         // the point of U_max: an edge of the whole panel, or -1
@@ -202,6 +206,7 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
       panel->tau = tau;
       panel->sigma_z = s.sigma_z;
       panel->l_eff = s.l_eff;
+      panel->b_clear = clear[i];
       panel->alpha_cr = group.sub_panel_alpha_cr.value[i];
       const double U_i = Verify_Reduced_Stresses(panel, list, depth);
       if (Utilisation_Failed(U_i)) {
@@ -230,6 +235,7 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
   panel->tau = tau;
   panel->sigma_z = sigma_z;
   panel->l_eff = l_eff;
+  panel->b_clear = 0.0;
   panel->source = source;
   panel->alpha_cr = alpha_cr;
   if (print) {

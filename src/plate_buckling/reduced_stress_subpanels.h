@@ -39,12 +39,14 @@ int Calc_Sub_Panel_Stresses(const Buckling_Stiffener_Group* group, double t, dou
 //   sub-panel i (width w_0 = p_0 - ws/2, w_i = p_i - ws, w_n the rest; ws
 //   the stiffener's width at the plate) under the interpolated edge
 //   stresses, the shear stress and the transverse stress spread to its
-//   distance from the loaded edge, as an internal plate without column-like
-//   behaviour, with its own alpha_cr,i for the eigenvalue tool and the
-//   standard's formulas otherwise (given factors serve the whole panel
-//   only); a sub-panel in tension only is verified against yield, one in
-//   tension with shear or a transverse stress keeps the tension's yield
-//   share, one without stress gets the not-required line;
+//   distance from the loaded edge (its k_F and F_cr with its clear depth
+//   between the faces of the stiffeners and the edges, 6.4(3)), as an
+//   internal plate without column-like behaviour, with its own alpha_cr,i
+//   for the eigenvalue tool and the standard's formulas otherwise (given
+//   factors serve the whole panel only); a sub-panel in tension only is
+//   verified against yield, one in tension with shear or a transverse
+//   stress keeps the tension's yield share, one without stress gets the
+//   not-required line;
 //   closed stiffeners (channel, U, trapezoid): local buckling excluded when
 //   the plate under them, the back and a leg (web) are not class 4, unless
 //   no_precondition_check;

@@ -80,6 +80,48 @@ void Write_Edge_Terms(std::FILE* list, const char* edge, double sigma, bool load
   if (std::fabs(tau) > ABSENT) Write_List_Text(list, "%s3%sτ²"_cp, any ? "+" : "", dot);
 }
 
+// The terms of (10.5) at one point of the panel.
+struct Point_Check {
+  double qx = 0.0, qz = 0.0, qt = 0.0;  // sigma_x/sigma_Rd, sigma_z/sigma_z,Rd, tau/tau_Rd
+  double rho = 0.0;        // the factor of sigma_Rd there: rho_x, 1 where sigma_x is tension
+  bool V_reduced = false;  // V = rho_x rho_z: sigma_x and sigma_z there both compressive
+  double V = 0.0;
+  double Sigma = 0.0;      // the left side of (10.5)
+  double U = 0.0;
+};
+
+// Below the (10.5) line of a point: the point's own stresses, the reduction
+// factors its limit stresses were formed with and V, each where its term
+// enters, so that the line can be formed again from its own numbers (the
+// stress written before it is the panel's largest compression, that of
+// alpha_cr, which need not be this point's).
+void Write_Point_Values(std::FILE* list, const Panel_Point& point, double tau, const Point_Check& c, double rho_z,
+                        double chi_w) {
+  const bool x = c.qx != 0.0;
+  const bool z = c.qz != 0.0;
+  const bool t = c.qt != 0.0;
+  const char* sep = "";
+  Write_List_Text(list, "%s  mit ", List_Line_Prefix);
+  if (x) {
+    Write_List_Text(list, "σ╬\\Ed╬r = %.1lf N/mm²%s"_cp, point.sigma_x, point.sigma_x < 0.0 ? " (Zug)" : "");
+    sep = ",  ";
+  }
+  if (z) {
+    Write_List_Text(list, "%sσ╬\\z,Ed╬r = %.1lf N/mm²"_cp, sep, point.sigma_z);
+    sep = ",  ";
+  }
+  if (t) Write_List_Text(list, "%sτ╬\\Ed╬r = %.1lf N/mm²"_cp, sep, tau);
+  if (x) Write_List_Text(list, ",  ρ = %.3lf"_cp, c.rho);
+  if (z) Write_List_Text(list, ",  ρ╬\\z╬r = %.3lf"_cp, rho_z);
+  if (t) Write_List_Text(list, ",  χ╬\\w╬r = %.3lf"_cp, chi_w);
+  if (x && z) {
+    Write_List_Text(list, ",  V");
+    if (c.V_reduced) Write_List_Text(list, " = ρ%sρ╬\\z╬r"_cp, List_Multiply_Sign);
+    Write_List_Text(list, " = %.3lf", c.V);
+  }
+  Write_List_Text(list, "\n");
+}
+
 // sigma_cr,p of the panel (step 7.1), with the two-stiffener lumping of
 // EN 1993-1-5 A.2.1.  Leaves the plate's width changed.
 double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orthotropic, std::FILE* list,
@@ -163,14 +205,21 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
 
 // alpha_cr,z = F_cr/F_Ed of the transverse load (EN 1993-1-5 10(6)): the
 // factor on the load that brings it to its critical load F_cr = 0.9 k_F E
-// t³/b of the patch-loading check (6.5) for the panel of width b, against
+// t³/b of the patch-loading check (6.5) for the panel of depth b, against
 // the load F_Ed = sigma_z l_eff t the panel carries over its loaded length.
-// k_F counts a stiffener's share (6.4(3)) by the sub-panel next to the
-// loaded edge (Get_Loaded_Sub_Panels with the panel's load side), whichever
-// stiffener governs the longitudinal stresses.  With its line (detailed
-// print).  0 without a loaded length or critical load.
+// k_F counts a stiffener's share (6.4(3)) by the clear depth of the
+// sub-panel next to the loaded edge (Get_Loaded_Sub_Panels with the panel's
+// load side), whichever stiffener governs the longitudinal stresses.  A
+// sub-panel's load stands between the faces of the flange and the
+// stiffener (or of two stiffeners): its k_F and F_cr take that clear depth
+// (b_clear), as the whole web's take b_1, while its sigma_cr,p and tau_cr
+// keep its width.  With its line (detailed print).  0 without a loaded
+// length or critical load.
 double Transverse_Critical_Factor(Reduced_Stress_Panel* panel, std::FILE* list, int depth) {
-  Plate_Record* plate = panel->plate;
+  Plate_Record loaded_plate = *panel->plate;
+  const bool clear = panel->stiffeners.count <= 0 && panel->b_clear > ABSENT;
+  if (clear) loaded_plate.b = panel->b_clear;
+  const Plate_Record* plate = &loaded_plate;
   const Loaded_Sub_Panels loaded = Get_Loaded_Sub_Panels(&panel->stiffeners, plate->t, plate->b, panel->load_side);
   const double k_F = Calc_Transverse_Load_K_F(panel->location, plate, &panel->stiffeners, loaded.b_1, loaded.b_2,
                                               panel->s_s, panel->c, panel->t_f, list, depth);
@@ -181,6 +230,7 @@ double Transverse_Critical_Factor(Reduced_Stress_Panel* panel, std::FILE* list, 
     const char* dot = List_Multiply_Sign;
     Write_List_Text(list, "%skritische Beullast F╬\\cr╬r = 0.9%sk╬\\F╬r%sE%st³/b = %.1lf kN"_cp, List_Line_Prefix, dot,
                     dot, dot, F_cr * N_TO_KN);
+    if (clear) Write_List_Text(list, ",  b = %.1lf mm (lichter Abstand)", plate->b);
     Write_List_Text(list, ",  F╬\\z,Ed╬r = σ╬\\z,Ed╬r%sl╬\\eff╬r%st = %.1lf kN\n"_cp, dot, dot, F_Ed * N_TO_KN);
   }
   return alpha_cr_z;
@@ -713,12 +763,6 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   // the largest U is the panel's.  V = rho_x rho_z where sigma_x and sigma_z
   // there are both compressive, V = 1 otherwise (10(5)): a tensile sigma_x
   // makes the interaction term add.
-  struct Point_Check {
-    double qx = 0.0, qz = 0.0, qt = 0.0;  // sigma_x/sigma_Rd, sigma_z/sigma_z,Rd, tau/tau_Rd
-    double V = 0.0;
-    double Sigma = 0.0;  // the left side of (10.5)
-    double U = 0.0;
-  };
   Point_Check checks[2];
   for (int e = EDGE_O; e <= EDGE_U; ++e) {
     const Panel_Point& pt = points[e];
@@ -727,9 +771,11 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     const bool pulled = pt.sigma_x <= -ABSENT;
     if (compressed && x_limit) c.qx = pt.sigma_x / sigma_Rd;
     if (pulled) c.qx = pt.sigma_x / sigma_Rd_t;
+    c.rho = pulled ? 1.0 : rho_x;
+    c.V_reduced = compressed && pt.sigma_z > ABSENT;
     if (z_limit && std::fabs(pt.sigma_z) > ABSENT) c.qz = pt.sigma_z / sigma_z_Rd;
     if (tau_limit) c.qt = tau / tau_Rd;
-    c.V = compressed && pt.sigma_z > ABSENT ? std::clamp(rho_x * rho_z, 0.0, 1.0) : 1.0;
+    c.V = c.V_reduced ? std::clamp(rho_x * rho_z, 0.0, 1.0) : 1.0;
     c.Sigma = c.qx * c.qx + c.qz * c.qz + c.qt * c.qt - c.V * c.qx * c.qz;
     // U of however small a stress that acts: a threshold on the sum of
     // squares would take a U up to 0.03 as none.
@@ -780,16 +826,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       if (depth >= 2) Write_List_Text(list, " = %.3lf╬/1/2╬r"_cp, g.Sigma);
     }
     Write_List_Text(list, " = %.3lf  %s  1  %s\n", U, Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
-    if (depth >= 2 && named && x_here) {
-      Write_List_Text(list, "%s  mit σ╬\\Ed╬r = %.1lf N/mm²"_cp, P, points[governing].sigma_x);
-      if (z_here) Write_List_Text(list, ",  σ╬\\z,Ed╬r = %.1lf N/mm²"_cp, points[governing].sigma_z);
-      Write_List_Text(list, "\n");
-    }
-    if (depth >= 1 && g.V > 0.01 && g.V < 0.99) {
-      Write_List_Text(list, "%s  mit V", P);
-      Write_List_Text(list, " = ρ%sρ╬\\z╬r"_cp, dot);
-      Write_List_Text(list, " = %.3lf\n", g.V);
-    }
+    if (depth >= 1) Write_Point_Values(list, points[governing], tau, g, rho_z, chi_w);
   }
   return U;
 }

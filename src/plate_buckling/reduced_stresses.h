@@ -34,6 +34,10 @@ struct Reduced_Stress_Panel {
   double y_sl = 0.0;              // distance of the governing stiffener's centre line from the edge y = 0, mm
   double y_sl_second = 0.0;       // the same for the second compression stiffener, mm
   double l_eff = 0.0;             // length over which sigma_z acts, mm
+  double b_clear = 0.0;           // a sub-panel's clear depth for the k_F and F_cr of its sigma_z
+                                  // (EN 1993-1-5 6.4(3)): from the face of the flange or stiffener
+                                  // the load comes from to the face of the next one, mm; 0: the
+                                  // plate's width (an unstiffened or a whole stiffened panel)
   double a_R = 0.0;               // distance of a pair of transverse loads for the eigenvalue tool, mm (0: one)
   int source = COEFFICIENTS_BY_FORMULAS;  // COEFFICIENTS_*: where alpha_cr comes from
   double alpha_cr = 0.0;          // given factor (source 2), or the tool's factor for sigma and tau already
@@ -91,8 +95,9 @@ bool Reduced_Stresses_Only_Tension(double sigma_2, double sigma_1, double tau, d
 //   stiffeners each alone and lumped as A.2.1), tau_cr and alpha_cr,z =
 //   F_cr/F_Ed, the load's factor to its critical load F_cr = 0.9 k_F E
 //   t³/b of the patch-loading check (6.5; k_F with the share of a
-//   stiffener by the sub-panel next to the loaded edge, 6.4(3)) against
-//   F_Ed = sigma_z l_eff t; 1 the tool for sigma and tau with 1/alpha_cr =
+//   stiffener by the clear depth of the sub-panel next to the loaded edge,
+//   6.4(3); a sub-panel's own k_F and F_cr with b its clear depth b_clear)
+//   against F_Ed = sigma_z l_eff t; 1 the tool for sigma and tau with 1/alpha_cr =
 //   1/alpha_tool + 1/alpha_cr,z; 2 the given factor;
 //   lambda_p = (alpha_ult,k/alpha_cr)^(1/2), also lambda_c and lambda_w;
 //   rho_x (4.4 with 4.5.4 when column_like), rho_z (Annex B, alpha_p 0.34,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "position/file_version.h"
 
@@ -60,6 +61,9 @@ struct Buckling_Block {
   double flange_radius = 0.0;            // radius of a curved compression flange, mm; 0 straight
   double max_utilisation = 0.0;          // result: largest U of the run; below -0.001 failed; not stored
   int preconditions_not_met = 0;         // result: bits of unmet preconditions, ORed; not stored
+  std::string failed_point;              // result: where the combination of max_utilisation fails in a
+                                         //   section that needs no plate buckling check, as its list names
+                                         //   it beside the verdict (list text); empty otherwise; not stored
 
   bool operator==(const Buckling_Block&) const = default;
 };
@@ -68,7 +72,8 @@ struct Buckling_Block {
 // none.
 void Init_Buckling_Block(Buckling_Block* block);
 
-// max_utilisation and preconditions_not_met of the position's block := 0.
+// max_utilisation and preconditions_not_met of the position's block := 0,
+// no failed point.
 // The calculation driver calls it once before a plate-buckling run.
 void Clear_Buckling_Result(Position_Record* position);
 

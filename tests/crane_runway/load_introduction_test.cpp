@@ -772,17 +772,23 @@ TEST_F(Load_Introduction, Patch_Loading_Result_Not_Reached_Keeps_Its_Value) {
 // flange's inner face: a flat 80 × 8 whose centre lies d_st,0 = 200 mm below
 // the top face of girder K (t_fo 20) leaves b_1 = 200 - 20 - 8/2 = 176 mm
 // and 660 - (176 + 8) = 476 mm below it; k_F,sl = (5.44 b_1/a - 0.21)·γ_s^½
-// follows from b_1 (6.4(3)).
+// follows from b_1 (6.4(3)).  The depths are clear ones, from face to face:
+// a trapezoid (h 100, t 6, top 80, foot 160; its webs inclined by tan α =
+// 40/100) takes 160 + 12 · 0.4 = 164.8 mm at the web's mid-plane, b_1 =
+// 180 - 82.4 = 97.6 mm and 660 - 97.6 - 164.8 = 397.6 mm below it (once
+// b_1 reached the centre lines of its webs, 3.2 mm further).
 TEST_F(Load_Introduction, Patch_Loading_Sub_Panels_From_The_Inner_Face_Of_The_Loaded_Flange) {
   struct Row {
     const char* source;
+    int kind;
     int count;
     double d_st;
     double b_1, b_2;
   };
   const Row rows[] = {
-      {"one flat 80 x 8", 1, 0.0, 176.0, 476.0},
-      {"two, 150 apart", 2, 150.0, 176.0, 142.0},
+      {"one flat 80 x 8", PROFILE_FLAT_BAR, 1, 0.0, 176.0, 476.0},
+      {"two, 150 apart", PROFILE_FLAT_BAR, 2, 150.0, 176.0, 142.0},
+      {"one trapezoid", PROFILE_TRAPEZOID, 1, 0.0, 97.6, 397.6},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -791,9 +797,17 @@ TEST_F(Load_Introduction, Patch_Loading_Sub_Panels_From_The_Inner_Face_Of_The_Lo
     Stiffener_Layout& web = k.p.layouts[LAYOUT_WEB];
     web.count = row.count;
     Init_Cross_Section(&web.section);
-    web.section.kind = PROFILE_FLAT_BAR;
-    web.section.h = 80.0;
-    web.section.t_w = 8.0;
+    web.section.kind = row.kind;
+    if (row.kind == PROFILE_TRAPEZOID) {
+      web.section.h = 100.0;
+      web.section.t_w = 6.0;
+      web.section.b_fo = 80.0;
+      web.section.t_fo = 6.0;
+      web.section.b_fu = 160.0;
+    } else {
+      web.section.h = 80.0;
+      web.section.t_w = 8.0;
+    }
     Init_Material_With_Strengths(&web.section.material);
     web.d_st0 = 200.0;
     web.d_st = row.d_st;
@@ -801,6 +815,7 @@ TEST_F(Load_Introduction, Patch_Loading_Sub_Panels_From_The_Inner_Face_Of_The_Lo
     EXPECT_EQ(Get_Patch_Load_Sub_Panels(&k.p, &b_1, &b_2), row.count);
     EXPECT_NEAR(b_1, row.b_1, CLOSED_FORM);
     EXPECT_NEAR(b_2, row.b_2, CLOSED_FORM);
+    if (row.kind != PROFILE_FLAT_BAR) continue;  // the trapezoid's b_1/a is below 0.05: no share
     const Run_Result r = Run_Driver(k.p, 2);
     const std::string kF_sl = Cp("Steifenanteil k╬\\F,sl╬r = (5.44╬/.╬rb╬\\1╬r/a-0.21)");
     EXPECT_TRUE(Contains(r.text, kF_sl)) << r.text;

@@ -10,13 +10,18 @@
 #include <limits>
 #include <string>
 
+#include "calculation/calculation_driver.h"
 #include "calculation/calculation_fixtures.h"
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/input_sheet_fixture.h"
+#include "materials/nad_set.h"
+#include "position/load_combinations.h"
 #include "position/open_position.h"
+#include "plate_buckling/buckling_test_sections.h"
 #include "position/window_save.h"
 #include "position/position_read_count.h"
 #include "shell/results_up_to_date.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -252,6 +257,65 @@ TEST_F(Buckling_Page, AFailedRunShowsItsReasonBelowTheMaximum) {
   Build();
   EXPECT_EQ(Find("text", "0.265  \xF3 1  ok").size(), 1u);
   EXPECT_TRUE(Find("text", "(" + reason + ")").empty());
+}
+
+// A section that needs no plate buckling check is verified all the same,
+// and where it fails the page names the point as the list does beside the
+// verdict.  The T girder (h 516, web 500 × 6, flange 280 × 16, S235, a 2500)
+// by reduced stresses under M_y +150 kNm, computed as online calculation
+// computes it (no list): A = 7480 mm², z_s = 111.48 mm, I_y = 182.20 · 10⁶
+// mm⁴, the web's tip in tension at 150 · 10⁶ · 404.52/I_y = 333.0 N/mm²,
+// U = 333.0/(235/1.1) = 1.559 with rho = 1.  Once the page showed only the
+// maximum.  Under 50 kNm the girder passes (U = 0.520) and a run of it
+// leaves no point behind; a class-4 girder that fails (the sample I, web
+// 1000 × 6, under 2000 kNm) has no such point either.
+TEST_F(Buckling_Page, ThePageNamesThePointASectionWithoutBucklingFailsAt) {
+  const Cross_Section tee = buckling_test::Welded_Tee(516, 6, 280, 16, 0);
+  const struct Case {
+    const char* source;
+    Cross_Section girder;
+    double M_y;  // kNm
+    bool fails;
+    const char* point;
+  } cases[] = {
+      {"the class-1 T failing", tee, 150.0, true,
+       "Spannungsnachweis Steg, Rand u:  \xCC\xCE\\x,Ed\xCEr = -333.0 N/mm\xFD (Zug),  U = 1.559  >  1"},
+      {"the class-1 T passing", tee, 50.0, false, ""},
+      {"a class-4 girder failing", calculation_test::Welded_I(1032.0, 6.0, 280.0, 16.0), 2000.0, true, ""},
+  };
+  // The annexes of the example environment, for this test only.
+  const test_support::Scoped_Environment_Variable annexes("DATA", EC3_SOURCE_ROOT "/examples/environment/DATA");
+  Forget_NAD_State();
+  p_.online_calculation = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.girder = c.girder;
+    p_.a = 2500.0;
+    p_.buckling.method = BUCKLING_METHOD_REDUCED_STRESS;
+    Init_Load_Lists(&p_, 1);
+    p_.first_list[0].M_y = c.M_y * 1e6;
+    Calculate_Position(&p_, nullptr, false);
+    EXPECT_EQ(p_.buckling.failed_point, c.point);
+    EXPECT_EQ(Utilisation_Exceeds_One(p_.buckling.max_utilisation), c.fails) << p_.buckling.max_utilisation;
+    Results_Up_To_Date = 1;
+    Build();
+    const Item value = Find("text", "U     =").at(0);
+    if (*c.point) {
+      EXPECT_NEAR(p_.buckling.max_utilisation, 1.559, 0.0005);
+      const std::vector<Item> shown = Find("text", "(Spannungsnachweis Steg, Rand u:  \xCC");
+      ASSERT_EQ(shown.size(), 1u) << Dump();
+      EXPECT_EQ(shown[0].x, XR);
+      EXPECT_EQ(shown[0].y, value.y + 22);
+      EXPECT_EQ(shown[0].colour, DUMP_BLACK);
+      EXPECT_EQ(Find("text", "x,Ed").size(), 1u) << Dump();
+      EXPECT_EQ(Find("text", " = -333.0 N/mm\xFD (Zug),  U = 1.559  >  1)").size(), 1u) << Dump();
+    } else {
+      EXPECT_TRUE(Find("text", "(Spannungsnachweis").empty()) << Dump();
+    }
+    Free_Calculation_Results(&p_);
+    Free_Load_Lists(&p_);
+  }
+  Forget_NAD_State();
 }
 
 TEST_F(Buckling_Page, OnlyTheComputedCurrentUtilisationIsShown) {

@@ -59,6 +59,23 @@ inline Cross_Section Welded_Girder(int kind, double h_w, double t_w, double b_f,
   return g;
 }
 
+// A welded T (kind 11) of the steel grade (0 S235, 2 S355), overall depth
+// h, web t_w thick, the flange b × t_f at the top, welded through without
+// fillets, checked.
+inline Cross_Section Welded_Tee(double h, double t_w, double b, double t_f, int grade) {
+  Cross_Section tee;
+  Init_Cross_Section(&tee);
+  tee.kind = PROFILE_T;
+  tee.h = h;
+  tee.t_w = t_w;
+  tee.b_fo = b;
+  tee.t_fo = t_f;
+  tee.through_welded_top = 1;
+  tee.material.grade = grade;
+  Check_Cross_Section(&tee, nullptr, 0, "");
+  return tee;
+}
+
 // The same in S355.
 inline Cross_Section Welded_S355_Girder(int kind, double h_w, double t_w, double b_f, double t_f) {
   return Welded_Girder(kind, h_w, t_w, b_f, t_f, 2);

@@ -12,17 +12,23 @@
 // tau = V_z/(1000 · 6); sigma_z = F/((50 + 2 · 16) · 6) for s_s 50 mm.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "annex_scope.h"
 #include "buckling_lk_fixtures.h"
 #include "buckling_test_sections.h"
+#include "cross_sections/cross_section_fixtures.h"
 #include "output/list_capture.h"
 #include "output/utilisation.h"
+#include "plate_buckling/girder_gross_section.h"
 #include "plate_buckling/plate_buckling_lk.h"
 #include "platform/cp850_text.h"
 #include "reduced_stress_tool_stand_in.h"
+#include "support/code_page_text.h"
 
 using namespace buckling_test;
 
@@ -64,6 +70,114 @@ std::unique_ptr<Position_Record> Sample(double F, int flange, int source, int me
   return p;
 }
 
+
+// One verification by (10.5) as the list prints it: the line's U and, on
+// the line below it, the values of the point it is formed at.
+struct Interaction_Line {
+  std::string text;  // the formula line and the values line
+  double U = 0.0;
+  bool values = false;  // the values line follows
+  bool x = false, z = false, t = false, v = false;
+  double sigma = 0.0, sigma_z = 0.0, tau = 0.0, rho = 0.0, rho_z = 0.0, chi_w = 0.0, V = 0.0;
+};
+
+std::vector<std::string> Lines(const std::string& list) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = list.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(list.substr(from, at - from));
+  lines.push_back(list.substr(from));
+  return lines;
+}
+
+// The number after the first key of the line, if the key stands in it.
+bool Number_After(const std::string& line, const std::string& key, double* value) {
+  const std::size_t at = line.find(key);
+  if (at == std::string::npos) return false;
+  *value = std::strtod(line.c_str() + at + key.size(), nullptr);
+  return true;
+}
+
+// Every (10.5) line of the list (a "Nachweis" formed with a limit stress
+// σ_Rd, σ_z,Rd or τ_Rd; not the yield check of a panel in tension only,
+// which stands under its own "Grenzspannung" and "kein Beulen" lines).
+std::vector<Interaction_Line> Interaction_Lines(const std::string& list) {
+  const std::vector<std::string> lines = Lines(list);
+  std::vector<Interaction_Line> found;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const bool limit = Has(line, "/╠╬\\Rd╬r"_cp) || Has(line, "/╠╬\\z,Rd╬r"_cp) || Has(line, "/Í╬\\Rd╬r"_cp);
+    if (!Has(line, "Nachweis") || !limit) continue;
+    if (i > 0 && Has(lines[i - 1], "Grenzspannung ")) continue;
+    Interaction_Line l;
+    // The U stands before its relation to 1: " = U  <  1  ".
+    const std::size_t one = line.find("  1  ");
+    const std::size_t equals = line.rfind(" = ", one);
+    if (one == std::string::npos || equals == std::string::npos) continue;
+    l.U = std::strtod(line.c_str() + equals + 3, nullptr);
+    l.text = line;
+    if (i + 1 < lines.size() && Has(lines[i + 1], "  mit ")) {
+      const std::string& v = lines[i + 1];
+      l.text += "\n" + v;
+      l.values = true;
+      l.x = Number_After(v, "mit ╠╬\\Ed╬r = "_cp, &l.sigma);
+      l.z = Number_After(v, "╠╬\\z,Ed╬r = "_cp, &l.sigma_z);
+      l.t = Number_After(v, "Í╬\\Ed╬r = "_cp, &l.tau);
+      Number_After(v, ",  ╦ = "_cp, &l.rho);
+      Number_After(v, "╦╬\\z╬r = "_cp, &l.rho_z);
+      Number_After(v, "╝╬\\w╬r = "_cp, &l.chi_w);
+      const std::size_t V = v.find(",  V");
+      l.v = V != std::string::npos;
+      if (l.v) l.V = std::strtod(v.c_str() + v.rfind(" = ") + 3, nullptr);
+    }
+    found.push_back(l);
+  }
+  return found;
+}
+
+// Every (10.5) line of the list can be formed again from the numbers it
+// prints: the point's sigma_x, sigma_z and tau with the rho_x (1 in
+// tension), rho_z, chi_w and V they were reduced with, sigma_Rd = rho f_y/
+// gamma_M1, sigma_z,Rd = rho_z f_y/gamma_M1, tau_Rd = chi_w f_y/(3^(1/2)
+// gamma_M1) (f_y by the plates' thickness, all of them up to 40 mm).  The
+// printed values are rounded (stresses to 0.1 N/mm², factors to 0.001, U
+// to 0.001): U agrees within that rounding.  Returns the number of lines.
+int Expect_Lines_Formed_From_Their_Values(const std::string& list, double f_y, double gamma_M1 = 1.1) {
+  const std::vector<Interaction_Line> lines = Interaction_Lines(list);
+  for (const Interaction_Line& l : lines) {
+    SCOPED_TRACE(l.text);
+    EXPECT_TRUE(l.values) << list;
+    if (!l.values) continue;
+    EXPECT_TRUE(l.x || l.z || l.t);
+    EXPECT_EQ(l.v, l.x && l.z);
+    const double f = f_y / gamma_M1;
+    const double qx = l.x ? l.sigma / (l.rho * f) : 0.0;
+    const double qz = l.z ? l.sigma_z / (l.rho_z * f) : 0.0;
+    const double qt = l.t ? l.tau / (l.chi_w * f / std::sqrt(3.0)) : 0.0;
+    const double V = l.v ? l.V : 0.0;
+    const double U = std::sqrt(std::max(qx * qx + qz * qz + qt * qt - V * qx * qz, 0.0));
+    // The rounding of the printed values carried through: half a unit of
+    // each value's last digit relative to it, the largest of the terms.
+    double rounding = 0.0;
+    const auto term = [&](bool present, double stress, double factor) {
+      if (present && std::fabs(stress) > 0.0 && factor > 0.0)
+        rounding = std::max(rounding, 0.05 / std::fabs(stress) + 0.0005 / factor);
+    };
+    term(l.x, l.sigma, l.rho);
+    term(l.z, l.sigma_z, l.rho_z);
+    term(l.t, l.tau, l.chi_w);
+    const double V_rounding = U > 0.0 ? 0.0005 * std::fabs(qx * qz) / U : 0.0;
+    EXPECT_NEAR(l.U, U, 1.2 * rounding * U + V_rounding + 0.0006);
+    // In tension rho_x = 1 and V = 1 (10(5)).
+    if (l.x && l.sigma < 0.0) {
+      EXPECT_EQ(l.rho, 1.0);
+      if (l.v) {
+        EXPECT_EQ(l.V, 1.0);
+      }
+    }
+  }
+  return static_cast<int>(lines.size());
+}
 
 }  // namespace
 
@@ -235,15 +349,7 @@ TEST(ReducedStressPoints, TheTurnedGirderGivesTheSameUAndNoTensionEdgeYields) {
 // compressed root: 0.399, passing.)
 TEST(ReducedStressPoints, TheTeeFailsAtItsTensionTip) {
   const Annex_Scope annex(1);
-  Cross_Section tee;
-  Init_Cross_Section(&tee);
-  tee.kind = PROFILE_T;
-  tee.h = 516;
-  tee.t_w = 6;
-  tee.b_fo = 280;
-  tee.t_fo = 16;
-  tee.through_welded_top = 1;
-  Check_Cross_Section(&tee, nullptr, 0, "");
+  const Cross_Section tee = Welded_Tee(516, 6, 280, 16, 0);
   for (int depth : {1, 2}) {
     SCOPED_TRACE(depth);
     auto p = Buckling_Position(tee, BUCKLING_METHOD_REDUCED_STRESS);
@@ -367,4 +473,247 @@ TEST(ReducedStressPoints, TheEigenvalueToolFailsTheYieldingLoadedEdge) {
   }
   EXPECT_GE(U[1], 1.0977 - 0.0005);
   EXPECT_GE(U[1], U[0]);
+}
+
+// A class-4 T (h 1000, web t_w 8, flange 400 × 15, S355, a 4000) under N
+// -1000 kN (compression), M_y 1500 kNm, V_z 300 kN: A = 6000 + 985 · 8 =
+// 13880 mm², z_s = (6000 · 7.5 + 7880 · 507.5)/13880 = 291.36 mm, I_y =
+// 400 · 15³/12 + 6000 · 283.86² + 8 · 985³/12 + 7880 · 216.14² = 1488.81 ·
+// 10⁶ mm⁴; the web's root (z 15) at 1000000/13880 + 1500 · 10⁶ · 276.36/I_y
+// = 350.48 N/mm², its tip (z 1000) at 72.05 - 1500 · 10⁶ · 708.64/I_y =
+// -641.92 N/mm², tau = 300000/(985 · 8) = 38.07 N/mm².  The web, an
+// outstand with its supported edge compressed: sigma_E = 189 805 (8/985)² =
+// 12.520, psi = -641.92/350.48 = -1.8315, k_sigma = 23.8 (Table 4.2, the
+// value of psi = -1), alpha_cr,x = 23.8 · 12.520/350.48 = 0.8502; k_tau =
+// 5.34 + 4 (985/4000)² = 5.5826, alpha_cr,tau = 69.89/38.07 = 1.8359;
+// (10.6) alpha_cr = 0.7830; alpha_ult,k at the tip = 355/(641.92² + 3 ·
+// 38.07²)^(1/2) = 0.5501; lambda_w = 0.8382, chi_w = 0.83/0.8382 = 0.9902
+// (Table 5.1, rigid end post), tau_Rd = 184.51 N/mm²; at the tip in tension
+// rho_x = 1, sigma_Rd = 355/1.1 = 322.73: U = ((641.92/322.73)² +
+// (38.07/184.51)²)^(1/2) = 1.9997.  The line once printed the root's 350.5
+// N/mm² before it (the panel's largest compression, that of alpha_cr) and
+// nothing of the tip, so that its own numbers gave 1.19.
+TEST(ReducedStressPoints, TheClassFourTeeFormsItsTipLineFromTheTipsValues) {
+  const Annex_Scope annex(1);
+  for (int depth : {1, 2}) {
+    SCOPED_TRACE(depth);
+    auto p = Buckling_Position(Welded_Tee(1000, 8, 400, 15, 2), BUCKLING_METHOD_REDUCED_STRESS);
+    p->a = 4000;
+    const Verified v = Verify(p.get(), Forces(-1000, 300, 1500), depth);
+    EXPECT_EQ(v.failed, 0);
+    EXPECT_NEAR(v.record.U, 1.9997, 0.0005 + HAND);
+    EXPECT_TRUE(Has(v.list, "Nachweis am Rand u: "));
+    EXPECT_TRUE(Has(v.list, "= 2.000  >  1  "_cp)) << v.list;
+    EXPECT_TRUE(Has(v.list, "  mit ╠╬\\Ed╬r = -641.9 N/mm² (Zug),  Í╬\\Ed╬r = 38.1 N/mm²,  ╦ = 1.000,  ╝╬\\w╬r = 0.990\n"_cp))
+        << v.list;
+    EXPECT_GE(Expect_Lines_Formed_From_Their_Values(v.list, 355.0), 2);
+  }
+}
+
+// The rule walked: every (10.5) line of a run -- flange outstands, webs,
+// sub-panels and whole stiffened panels, of every class -- is followed by
+// the values of its point and can be formed again from them, for each
+// source of alpha_cr, N in compression, 0 and tension, the moment from
+// sagging through 0 to hogging, with and without shear and transverse
+// load, the load on either flange (the girder turned over with it), at
+// both print depths that write the formula.  The girders: the sample I
+// (S235), the sample I with a flat 100 × 10 on the web 200 mm below the
+// loaded flange's face, a box (webs 968 × 10, flanges 1200 × 16, S235)
+// with two flats 120 × 12 on the compressed flange 290 and 890 mm from the
+// web's outer face, the class-4 T above (S355) and the class-1 T of
+// TheTeeFailsAtItsTensionTip (S235).
+TEST(ReducedStressPoints, EveryInteractionLineIsFormedFromItsOwnValues) {
+  const Annex_Scope annex(1);
+  const Tool_Scope tool(1.1);
+  Cross_Section flat = cross_section_test::Section(PROFILE_FLAT_BAR, 100, 10, 0, 0);
+  Check_Cross_Section(&flat, nullptr, 0, "");
+  const struct Girder {
+    const char* source;
+    Cross_Section section;
+    double f_y;
+    double a;
+    double scale;  // of the forces: the T girders carry less
+    bool stiffened;
+  } girders[] = {
+      {"sample I", Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), 235.0, 2500, 1.0, false},
+      {"sample I with a web stiffener", Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), 235.0, 2500, 1.0, true},
+      {"box with two flange stiffeners", Welded_Girder(PROFILE_BOX, 968, 10, 1200, 16, 0), 235.0, 2500, 3.0, true},
+      {"class-4 T", Welded_Tee(1000, 8, 400, 15, 2), 355.0, 4000, 1.0, false},
+      {"class-1 T", Welded_Tee(516, 6, 280, 16, 0), 235.0, 2500, 0.1, false},
+  };
+  int lines = 0;
+  for (const Girder& g : girders) {
+    SCOPED_TRACE(g.source);
+    const bool tee = g.section.kind == PROFILE_T;
+    const bool box = g.section.kind == PROFILE_BOX;
+    for (const Source& source : SOURCES) {
+      SCOPED_TRACE(source.source);
+      for (double F : {0.0, 100e3}) {
+        for (int flange : {TOP, BOTTOM}) {
+          // A T stands on its web: it is not turned over, and it carries no
+          // load; nor does the box (two webs).
+          if ((tee && flange == BOTTOM) || ((tee || box) && F > 0.0)) continue;
+          for (double N : {-1000.0, 0.0, 1000.0}) {
+            for (double M_y : {1500.0, 300.0, 0.0, -300.0, -1500.0}) {
+              for (double V_z : {0.0, 200.0}) {
+                SCOPED_TRACE(testing::Message() << "F " << F << ", flange " << flange << ", N " << N << ", M_y "
+                                                << M_y << ", V_z " << V_z);
+                auto p = Buckling_Position(g.section, BUCKLING_METHOD_REDUCED_STRESS);
+                p->a = g.a;
+                p->buckling.coefficient_source = source.coefficients;
+                p->buckling.alpha_cr[BUCKLING_WEB] = 1.1;
+                if (box) {
+                  // The flats on the flange the sagging moment compresses,
+                  // turned over with the girder.
+                  p->longitudinal_stiffeners = 1;
+                  Stiffener_Layout& f = p->layouts[flange == TOP ? LAYOUT_TOP_FLANGE : LAYOUT_BOTTOM_FLANGE];
+                  f.count = 2;
+                  f.section = Flat_Stiffener(120.0, 12.0);
+                  f.d_st0 = 290.0;
+                  f.d_st = 600.0;
+                } else if (g.stiffened) {
+                  p->longitudinal_stiffeners = 1;
+                  Stiffener_Layout& web = p->layouts[LAYOUT_WEB];
+                  web.count = 1;
+                  web.section = flat;
+                  web.d_st0 = flange == TOP ? 216.0 : 1032.0 - 216.0;
+                }
+                if (F > 0.0) {
+                  p->buckling.transverse_load = 1;
+                  p->F_GZG = F;
+                  p->s_s = 50;
+                  p->load_flange = flange;
+                }
+                const Verified v =
+                    Verify(p.get(), Forces(g.scale * N, g.scale * V_z, g.scale * M_y, flange), V_z > 0.0 ? 1 : 2);
+                if (v.failed) continue;  // a run refused (no stress acts) has no line
+                lines += Expect_Lines_Formed_From_Their_Values(v.list, g.f_y);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(lines, 1000);
+}
+
+// A section that needs no plate buckling check is verified all the same,
+// and its class lines say so, so that a failed verdict below them is never
+// read as a check not required: by reduced stresses each edge's stresses
+// by (10.5), tension with rho = 1; by effective widths the section with
+// its effective values.  Not where "Nachweis nur für Querschnittsklasse 4"
+// holds the stresses against the gross section instead (neither shear nor
+// transverse stress acting), nor where the class asks for the check.  The
+// moment walked from sagging through 0 to hogging, with and without shear,
+// the option on and off (the class of a moment as the class lines give it;
+// at the full moment by hand):
+// - the class-1 T of TheTeeFailsAtItsTensionTip (reduced stresses; the
+//   effective cross-section method refuses a T): sagging compresses its
+//   flange (c/t = 137/16 = 8.56 < 9 ε: class 1), hogging leaves the flange
+//   in tension, which has no class line;
+// - a welded I, web 400 × 12, flanges 200 × 20, S235 (web c/t = 33.3 < 72
+//   ε, flange 94/20 = 4.7 < 9 ε: class 1) in both methods: M_y 500 kNm
+//   fails it (500 · 10⁶ · 220/41706.7 · 10⁴ = 263.7 N/mm² > 213.6);
+// - girder G1 (web 1500 × 10, S355) in both methods: M_y 9000 kNm, the
+//   web's c/t 150 beyond 124 ε = 100.9 even with the limit raised by
+//   sigma_com,Ed (class 4).
+TEST(ReducedStressPoints, TheClassLinesSayTheSectionIsStillVerified) {
+  const Annex_Scope annex(1);
+  const std::string reduced = std::string("  →  "_cp) + REDUCED_STRESSES_STILL_VERIFIED;
+  const std::string effective = std::string("  →  "_cp) + EFFECTIVE_SECTION_STILL_VERIFIED;
+  EXPECT_EQ(reduced, "  →  Spannungen an jedem Blechrand dennoch nachgewiesen nach (10.5), im Zug mit ρ = 1"_cp);
+  const std::string not_required = "Nachweis für Plattenbeulen nicht erforderlich"_cp;
+  const std::string required = "Nachweis für Plattenbeulen erforderlich"_cp;
+  const struct Girder {
+    const char* source;
+    Cross_Section section;
+    double M_y;         // kNm, the sagging moment walked
+    bool class_4_at_M;  // class 4 under the full moment
+  } girders[] = {
+      {"class-1 T", Welded_Tee(516, 6, 280, 16, 0), 150.0, false},
+      {"class-1 I", Welded_Girder(PROFILE_I, 400, 12, 200, 20, 0), 500.0, false},
+      {"girder G1", Girder_G1(), 9000.0, true},
+  };
+  for (const Girder& g : girders) {
+    SCOPED_TRACE(g.source);
+    for (int method : {BUCKLING_METHOD_REDUCED_STRESS, BUCKLING_METHOD_EFFECTIVE_AREA}) {
+      if (g.section.kind == PROFILE_T && method == BUCKLING_METHOD_EFFECTIVE_AREA) continue;
+      SCOPED_TRACE(method == BUCKLING_METHOD_REDUCED_STRESS ? "reduced stresses" : "effective widths");
+      const std::string& still = method == BUCKLING_METHOD_REDUCED_STRESS ? reduced : effective;
+      const std::string& other = method == BUCKLING_METHOD_REDUCED_STRESS ? effective : reduced;
+      int informed = 0;
+      for (int class_4_only : {0, 1}) {
+        for (double V_z : {0.0, 50.0}) {
+          for (double factor : {1.0, 0.3, 0.0, -0.3, -1.0}) {
+            SCOPED_TRACE(testing::Message() << "class 4 only " << class_4_only << ", V_z " << V_z << ", M_y "
+                                            << factor * g.M_y);
+            auto p = Buckling_Position(g.section, method);
+            p->a = 2500;
+            p->buckling.class4_only = class_4_only;
+            const Verified v = Verify(p.get(), Forces(0, V_z, factor * g.M_y), 2);
+            if (factor == 1.0) {
+              EXPECT_EQ(Has(v.list, required), g.class_4_at_M) << v.list;
+              EXPECT_EQ(Has(v.list, not_required), !g.class_4_at_M) << v.list;
+            }
+            // A T's flange in tension has no class line.
+            if (g.section.kind == PROFILE_T && factor < 0.0) {
+              EXPECT_FALSE(Has(v.list, not_required)) << v.list;
+            }
+            const bool for_information = Has(v.list, not_required) && (!class_4_only || V_z > 0.0);
+            const std::vector<std::string> lines = Lines(v.list);
+            bool said = false;
+            for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+              if (!Has(lines[i], "nicht erforderlich (zur Info)")) continue;
+              EXPECT_EQ(lines[i + 1].find(still), lines[i + 1].find("  →  "_cp)) << v.list;
+              EXPECT_TRUE(Has(lines[i + 1], still)) << v.list;
+              said = true;
+            }
+            EXPECT_EQ(said, for_information) << v.list;
+            EXPECT_EQ(Has(v.list, still), for_information) << v.list;
+            EXPECT_FALSE(Has(v.list, other)) << v.list;
+            if (for_information) ++informed;
+          }
+        }
+      }
+      if (!g.class_4_at_M) {
+        EXPECT_GE(informed, 3);
+      }
+    }
+  }
+}
+
+// The model leaves the point named beside the verdict for the pages: the
+// class-1 T fails at its tension tip (-333.0 N/mm², 1.559, see
+// TheTeeFailsAtItsTensionTip); a girder that passes, and one of class 4
+// (whose list names no point), leave none.
+TEST(ReducedStressPoints, TheModelKeepsThePointASectionWithoutBucklingFailsAt) {
+  const Annex_Scope annex(1);
+  const struct Case {
+    const char* source;
+    Cross_Section section;
+    double M_y;
+    const char* point;
+  } cases[] = {
+      {"class-1 T failing", Welded_Tee(516, 6, 280, 16, 0), 150.0,
+       "Spannungsnachweis Steg, Rand u:  ╠╬\\x,Ed╬r = -333.0 N/mm² (Zug),  U = 1.559  >  1"},
+      {"class-1 T passing", Welded_Tee(516, 6, 280, 16, 0), 50.0, ""},
+      {"class-4 sample I failing", Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), 2000.0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    for (int depth : {0, 2}) {
+      SCOPED_TRACE(depth);
+      auto p = Buckling_Position(c.section, BUCKLING_METHOD_REDUCED_STRESS);
+      p->a = 2500;
+      const Load_Combination forces = Forces(0, 0, c.M_y);
+      Buckling_Lk_Result record;
+      const output_test::List_Capture list;
+      EXPECT_EQ(Verify_Plate_Buckling_Lk(p.get(), &forces, &record, 0, depth ? list.get() : nullptr, depth, 0, 0), 0);
+      EXPECT_EQ(p->buckling.failed_point, Cp(c.point));
+      if (*c.point && depth > 0) {
+        EXPECT_TRUE(Has(list.text(), Cp(c.point))) << list.text();
+      }
+    }
+  }
 }

@@ -94,6 +94,17 @@ std::unique_ptr<Position_Record> Stiffened_Sample(const Cross_Section& stiffener
 }
 
 
+// The three sources of alpha_cr (the tool a stand-in, the given factor 4).
+struct Source {
+  const char* source;
+  int coefficients;
+};
+const Source SOURCES[] = {
+    {"formulas", CRITICAL_STRESS_FORMULAS},
+    {"eigenvalue tool", CRITICAL_STRESS_TOOL},
+    {"alpha_cr given 4", CRITICAL_STRESS_GIVEN},
+};
+
 // The part of the list from the whole panel on.
 std::string Whole_Panel(const std::string& list) {
   const std::size_t at = list.find("Gesamtfeld:");
@@ -139,16 +150,8 @@ std::string Whole_Panel(const std::string& list) {
 TEST(ReducedStressTransverseLoad, TheWholeStiffenedPanelKeepsTheTransverseStressOnEitherEdge) {
   const Annex_Scope annex(1);
   const Tool_Scope tool(3.0);
-  const struct Source {
-    const char* source;
-    int coefficients;
-  } sources[] = {
-      {"formulas", CRITICAL_STRESS_FORMULAS},
-      {"eigenvalue tool", CRITICAL_STRESS_TOOL},
-      {"alpha_cr given 4", CRITICAL_STRESS_GIVEN},
-  };
   const std::string sigma_z = "╠╬\\z,Ed╬r = 67.1 N/mm²"_cp;
-  for (const Source& source : sources) {
+  for (const Source& source : SOURCES) {
     SCOPED_TRACE(source.source);
     for (const Stiffener_Row& stiffener : STIFFENERS) {
       SCOPED_TRACE(stiffener.source);
@@ -418,6 +421,99 @@ TEST(ReducedStressTransverseLoad, TheLoadedSubPanelIsTheClearDistanceInEitherMet
           EXPECT_TRUE(Has(v.list, *printed)) << *printed << "\n" << v.list;
         }
       }
+    }
+  }
+}
+
+// A sub-panel's own transverse stress stands between the faces of the
+// flange and the stiffener (or of the stiffener and the other flange): its
+// k_F and F_cr take that clear depth (6.4(3)), as the whole web's b_1 does,
+// while its sigma_cr,p and tau_cr keep its width.  Once the sub-panel next
+// to the loaded flange took the distance to the stiffener's centre line.
+//
+// Girder G1 (web 1500 × 10, flanges 400 × 25, S355, a 2500, German
+// annex), F 300 kN over s_s 200 mm, V_z 300 kN, one stiffener whose centre
+// line stands 300 mm from the loaded flange; its width at the web face to
+// face: a flat 120 × 12 (on one face or both) 12, an angle 120 × 10 10, a
+// T with its web 8 thick 8, a trapezoid (h 100, t 6, top 80, foot 160) 160
+// + 10 · 40/100 = 164 mm at the web's mid-plane.  (6.5): F_cr = 0.9 k_F E
+// t³/b with k_F = 6 + 2 (b/a)², b the clear depth: the flat b_1 = 300 - 6
+// = 294 mm, k_F = 6.02766, F_cr = 0.9 · 6.02766 · 210000 · 10³/294 =
+// 3874.9 kN (with 300 mm: k_F 6.03, F_cr 3798.1 kN); the sub-panel beyond
+// it 1500 - 306 = 1194 mm, k_F 6.45620, 1022.0 kN; the angle 295 / 1195
+// mm: 3861.9 / 1021.2 kN; the T 296 / 1196: 3849.0 / 1020.5 kN; the
+// trapezoid 218 / 1118: 5215.0 / 1081.9 kN.  The whole web's F_cr
+// combines k_F with the stiffener's share by b_1 (711.0 kN for the flat on
+// both faces: F_cr,1 1390.0, F_cr,2 1455.6 kN) and is printed without a
+// clear depth of its own.  Each source: the sub-panels form their
+// transverse share by the formulas with every one.  The girder turned over
+// is the same girder.
+TEST(ReducedStressTransverseLoad, EachSubPanelFormsItsCriticalLoadWithItsClearDepth) {
+  const Annex_Scope annex(1);
+  const Tool_Scope tool(3.0);
+  const struct Layout {
+    const char* source;
+    Cross_Section section;
+    int side;
+    const char* loaded;  // the loaded sub-panel's line
+    const char* beyond;  // the other sub-panel's
+  } layouts[] = {
+      {"flat 120 × 12 on both faces", Stiffener(PROFILE_FLAT_BAR, 120, 12), STIFFENERS_BOTH_SIDES,
+       "= 3874.9 kN,  b = 294.0 mm (lichter Abstand)", "= 1022.0 kN,  b = 1194.0 mm (lichter Abstand)"},
+      {"flat 120 × 12 on one face", Stiffener(PROFILE_FLAT_BAR, 120, 12), STIFFENERS_ONE_SIDE_RIGHT,
+       "= 3874.9 kN,  b = 294.0 mm (lichter Abstand)", "= 1022.0 kN,  b = 1194.0 mm (lichter Abstand)"},
+      {"angle 120 × 10 with a leg 60 × 10", Stiffener(PROFILE_ANGLE, 120, 10, 60, 10), STIFFENERS_ONE_SIDE_RIGHT,
+       "= 3861.9 kN,  b = 295.0 mm (lichter Abstand)", "= 1021.2 kN,  b = 1195.0 mm (lichter Abstand)"},
+      {"T 120 × 8 with a flange 60 × 10", Stiffener(PROFILE_T, 120, 8, 60, 10), STIFFENERS_ONE_SIDE_RIGHT,
+       "= 3849.0 kN,  b = 296.0 mm (lichter Abstand)", "= 1020.5 kN,  b = 1196.0 mm (lichter Abstand)"},
+      {"trapezoid 100 high, 6 thick, 80 wide on a foot of 160", Stiffener(PROFILE_TRAPEZOID, 100, 6, 80, 6, 160),
+       STIFFENERS_ONE_SIDE_RIGHT, "= 5215.0 kN,  b = 218.0 mm (lichter Abstand)",
+       "= 1081.9 kN,  b = 1118.0 mm (lichter Abstand)"},
+  };
+  const std::string F_cr = "kritische Beullast F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt³/b "_cp;
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.source);
+    for (const Source& source : SOURCES) {
+      SCOPED_TRACE(source.source);
+      double U[2] = {};
+      for (int flange : {TOP, BOTTOM}) {
+        SCOPED_TRACE(flange == TOP ? "load on the top flange" : "turned over, load on the bottom flange");
+        auto p = Buckling_Position(Girder_G1(), BUCKLING_METHOD_REDUCED_STRESS);
+        p->a = 2500;
+        p->longitudinal_stiffeners = 1;
+        Stiffener_Layout& web = p->layouts[LAYOUT_WEB];
+        web.count = 1;
+        web.section = layout.section;
+        web.side = layout.side;
+        web.d_st0 = flange == TOP ? 25.0 + 300.0 : 1550.0 - 25.0 - 300.0;
+        p->buckling.transverse_load = 1;
+        p->buckling.coefficient_source = source.coefficients;
+        p->buckling.alpha_cr[BUCKLING_WEB] = 4.0;
+        p->F_GZG = 300e3;
+        p->s_s = 200;
+        p->load_flange = flange;
+        const Verified v = Verify(p.get(), Forces(0, 300, 0, flange));
+        EXPECT_EQ(v.failed, 0);
+        U[flange] = v.record.U;
+        const std::size_t whole = v.list.find("Gesamtfeld:");
+        const std::size_t loaded = v.list.find(F_cr + layout.loaded);
+        const std::size_t beyond = v.list.find(F_cr + layout.beyond);
+        EXPECT_NE(loaded, std::string::npos) << v.list;
+        EXPECT_NE(beyond, std::string::npos) << v.list;
+        EXPECT_LT(std::max(loaded, beyond), whole);
+        // The whole web has no clear depth of its own.
+        EXPECT_FALSE(Has(Whole_Panel(v.list), "lichter Abstand")) << Whole_Panel(v.list);
+        if (layout.section.kind == PROFILE_FLAT_BAR) {
+          // The sub-panels' sigma_cr,p and tau_cr keep their widths (the
+          // flat counts no width at the web: 300 and 1200 mm).
+          EXPECT_TRUE(Has(v.list, "Beulfeld:  b = 300.0 mm, t = 10.0 mm")) << v.list;
+          EXPECT_TRUE(Has(v.list, "Beulfeld:  b = 1200.0 mm, t = 10.0 mm")) << v.list;
+          if (layout.side == STIFFENERS_BOTH_SIDES && source.coefficients == CRITICAL_STRESS_FORMULAS) {
+            EXPECT_TRUE(Has(Whole_Panel(v.list), F_cr + "= 711.0 kN,  F╬\\z,Ed╬r"_cp)) << Whole_Panel(v.list);
+          }
+        }
+      }
+      EXPECT_NEAR(U[BOTTOM], U[TOP], Turned_Tolerance(layout.section, U[TOP]));
     }
   }
 }

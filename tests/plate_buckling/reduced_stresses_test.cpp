@@ -130,12 +130,18 @@ TEST(ReducedStresses, ListFormsOfTheInteraction) {
     EXPECT_FALSE(Has(list.text(), "(╠╬\\Ed╬r/╠╬\\Rd╬r)²"_cp));
   }
   {
-    SCOPED_TRACE("R4: the V term and its line");
+    // Below the formula the values of the point it is formed at, V among
+    // them, so that it can be formed again from them (the hand values of
+    // R4 above).
+    SCOPED_TRACE("R4: the V term and the point's values");
     output_test::List_Capture list;
     Hand_Panel hand(150, -150, 60, 50);
     hand.Verify(list.get(), 1);
     EXPECT_TRUE(Has(list.text(), " - V"));
-    EXPECT_TRUE(Has(list.text(), "  mit V = ╦╬/.╬r╦╬\\z╬r = 0.263\n"_cp)) << list.text();
+    EXPECT_TRUE(Has(list.text(),
+                    "  mit σ╬\\Ed╬r = 150.0 N/mm²,  σ╬\\z,Ed╬r = 50.0 N/mm²,  τ╬\\Ed╬r = 60.0 N/mm²,  ρ = 0.570,  "
+                    "ρ╬\\z╬r = 0.462,  χ╬\\w╬r = 0.586,  V = ρ╬/.╬rρ╬\\z╬r = 0.263\n"_cp))
+        << list.text();
   }
 }
 

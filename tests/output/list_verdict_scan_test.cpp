@@ -81,6 +81,11 @@ TEST(List_Relation_Scan, ARelationItsPrintedNumbersDoNotKeepIsFound) {
       {" ╬Sa╬\\R╬r╬S = 400.0 mm < 1.5 b╬\\fu╬r╬S = 450.0 mm:  Spannungen werden überlagert", false},
       {" für κ: 0.02 < κ ≤ 0.70: β╬\\1╬r = 0.97", false},
       {" Festigkeitswerte für 40 < t ≤ 80 mm", false},
+      {" Steg: Querschnittsklasse 3 für α = 0.480 und 86.42 < c/t = 166.67 < 506.58 (σ╬\\com,Ed╬r = 16.5 N/mm²)", false},
+      {" Steg: Querschnittsklasse 3 für α = 0.480 und 86.42 < c/t = 166.67 < 106.58 (σ╬\\com,Ed╬r = 16.5 N/mm²)", true},
+      {" I╬\\sl╬r/I╬\\pl╬r = 118.0  >  25  ╬{C 1 40 140 255}╬Hok╬{C 768}╬r  mit I╬\\sl╬r = 233.31 cm╬/4╬r,  I = 1.98", false},
+      {" Exzentrizität |e╬\\y╬r| = 10.0 mm < max(b╬\\k╬r/4, t╬\\w╬r/2) = 12.5 mm", false},
+      {" Exzentrizität |e╬\\y╬r| = 12.5 mm < max(b╬\\k╬r/4, t╬\\w╬r/2) = 12.5 mm", true},
       {" ╬t29: ╬ty = -25.0 mm╬te = M/F = 25.0000001 mm > b╬\\r╬r/2 = 25.0 mm  →  nicht erfüllt", false},
   };
   for (const Row& row : rows) {

@@ -119,23 +119,26 @@ bool Left_Number(const std::string& before, double* value) {
 }
 
 // The right side, up to the next relation, arrow, comma or colon outside
-// brackets: the first number that follows " = " where the limit is named
-// ("72·ε/η = 60.00", "1.5 b_fu = 450.0 mm"), else a number right after the
-// sign ("< 1", "> 40 mm").
+// brackets, what stands in brackets left out: a number right after the sign
+// ("< 1  ok", "> 40 mm", "< 506.58 (σ = 16.5)"), unless a factor of a
+// named limit ("< 1.5 b_fu = 450.0 mm"); else the number after the first
+// " = " ("> 72·ε/η = 60.00", "< max(b_k/4, t_w/2) = 12.5 mm").
 bool Right_Number(const std::string& after, double* value) {
-  std::size_t end = 0;
+  std::string segment;
   int depth = 0;
-  for (; end < after.size(); ++end) {
-    const char c = after[end];
+  for (const char c : after) {
+    if (depth <= 0 && (Is_Relation_Sign(c) || c == ARROW || c == ',' || c == ':')) break;
     if (c == '(') ++depth;
+    if (depth <= 0) segment += c;
     if (c == ')') --depth;
-    if (Is_Relation_Sign(c) || c == ARROW || ((c == ',' || c == ':') && depth <= 0)) break;
   }
-  const std::vector<std::string> words = Words(after.substr(0, end));
+  const std::vector<std::string> words = Words(segment);
   if (words.empty()) return false;
+  if (Read_Number(Without_Closing_Marks(words[0]), value))
+    return words.size() < 4 || words[2] != "=" || Read_Number(Without_Closing_Marks(words[3]), value);
   for (std::size_t i = 0; i + 1 < words.size(); ++i)
     if (words[i] == "=") return Read_Number(Without_Closing_Marks(words[i + 1]), value);
-  return Read_Number(Without_Closing_Marks(words[0]), value);
+  return false;
 }
 
 bool Keeps(double a, char sign, double b) {

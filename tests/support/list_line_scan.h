@@ -60,13 +60,15 @@ std::string Line_As_Read(const std::string& line);
 
 // Whether a line (as read) states a relation between two printed numbers
 // that the numbers as printed do not keep: a number, with or without a unit
-// after it, then " < ", " > ", " ≤ " or " ≥ " (0xF3, 0xF2), then the limit:
-// in what stands before the next relation, arrow (0x88), comma or colon,
-// the number after its first " = ", or without one the number right after
-// the sign: "a_R = 198.0 mm < s_w = 198.0 mm", "h_w/t_w = 60.00 > 72·ε/η =
-// 60.00" (both false), "U = 0.562  <  1", "a_R = 400.0 mm < 1.5 b_fu =
-// 450.0 mm".  A relation whose left side is no number ("0.02 < κ ≤ 0.70",
-// "t ≤ 40 mm") states nothing about printed numbers.
+// after it, then " < ", " > ", " ≤ " or " ≥ " (0xF3, 0xF2), then the limit
+// in what stands before the next relation, arrow (0x88), comma or colon
+// outside brackets, bracketed text left out: a number right after the sign
+// unless it is the factor of a named limit, else the number after the
+// first " = ": "a_R = 198.0 mm < s_w = 198.0 mm", "h_w/t_w = 60.00 > 72·ε/η
+// = 60.00" (both false), "U = 0.562  <  1", "a_R = 400.0 mm < 1.5 b_fu =
+// 450.0 mm", "c/t = 166.67 < 506.58 (σ_com,Ed = 16.5 N/mm²)".  A relation
+// whose left side is no number ("0.02 < κ ≤ 0.70", "t ≤ 40 mm") states
+// nothing about printed numbers.
 bool States_False_Relation(const std::string& line);
 
 // The text lines of a list, its table blocks passed over, that state a

@@ -159,14 +159,15 @@ int Check_Web_Slenderness(double h_p, double t_p, double limit, std::FILE* list,
   // A web without thickness cannot be shown safe.
   const double ratio = t_p > 0.0 ? h_p / t_p : HUGE_VAL;
   const int result = ratio > limit + 0.001 ? 1 : 0;
+  if (reason) reason->clear();
+  if (!list && !(reason && result)) return result;
   // The ratio and the limit with the digits that show the relation the line
   // states: "60.002 > 60.00", never "60.00 > 60.00".
   const Relation_Texts numbers =
       Format_Against_Limit(ratio, result ? List_Relation::greater : List_Relation::less_equal, limit, 2, 2);
-  if (reason)
-    *reason = result ? Formatted_List_Text("Schubbeulen: h╬\\p╬r/t╬\\p╬r = %s > %s = %s%s"_cp, numbers.value.c_str(),
-                                           formula, numbers.limit.c_str(), values.c_str())
-                     : std::string();
+  if (reason && result)
+    *reason = Formatted_List_Text("Schubbeulen: h╬\\p╬r/t╬\\p╬r = %s > %s = %s%s"_cp, numbers.value.c_str(), formula,
+                                  numbers.limit.c_str(), values.c_str());
   if (!list) return result;
   Write_List_Text(list, "%sSchubbeulen: ", List_Line_Prefix);
   Write_List_Text(list, "h╬\\p╬r/t╬\\p╬r = %s"_cp, numbers.value.c_str());

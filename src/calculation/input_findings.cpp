@@ -491,8 +491,9 @@ void Write_Effective_Length(std::FILE* list, int depth, bool named_s_s, double s
   if (end && end->cut_by_end)
     Write_List_Text(list,
                     "%swirksame Lasteinleitungslänge am Trägerende l╬\\eff╬r = s╬\\s╬r + t╬\\f╬r + c = %.1lf mm "
-                    "(c = %.1lf mm < t╬\\f╬r)"_cp,
-                    List_Line_Prefix, end->length, end->c);
+                    "(c = %s mm < t╬\\f╬r)"_cp,
+                    List_Line_Prefix, end->length,
+                    Format_Against_Limit(end->c, List_Relation::less, end->spread, 1, 1).value.c_str());
   else
     Write_List_Text(list, "%swirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2%st╬\\f╬r = %.1lf mm"_cp,
                     List_Line_Prefix, Multiplication_Dot, s_s + 2.0 * t_f);

@@ -106,10 +106,16 @@ void Verify_Clearance_Rule(Bolted_Connection& r, std::FILE* list, int depth) {
 void Write_Resin_Factors(std::FILE* list, bool oversized, double k_s, double ratio, double beta, double t_b) {
   Write_List_Text(list, "%s%s", List_Line_Prefix, oversized ? "übergroßes Loch"_cp : "normales Lochspiel");
   if (oversized)
-    Write_List_Text(list, "  →  Beiwert k╬\\s╬r = 1-0.1%s(Δd╬\\groß╬r-Δd) = %.3lf"_cp, Multiplication_Dot, k_s);
+    Write_List_Text(list, "  →  Beiwert k╬\\s╬r = 1-0.1%s(Δd╬\\groß╬r-Δd) = "_cp, Multiplication_Dot);
   else
-    Write_List_Text(list, "  →  Beiwert k╬\\s╬r = %.1lf"_cp, k_s);
-  if (k_s < 0.0) Write_List_Text(list, " < 0  →  ks = 0"_cp);
+    Write_List_Text(list, "  →  Beiwert k╬\\s╬r = "_cp);
+  if (k_s < 0.0) {
+    // Below 0 with the digits that show it ("-0.0004 < 0", never "0.000 < 0").
+    const Relation_Line r = Format_Relation(k_s, List_Relation::less, 0.0, oversized ? 3 : 1, 0);
+    Write_List_Text(list, "%s %s %s  →  ks = 0"_cp, r.value.c_str(), r.sign, r.limit.c_str());
+  } else {
+    Write_List_Text(list, oversized ? "%.3lf" : "%.1lf", k_s);
+  }
   Write_List_Text(list, "\n");
   Write_List_Text(list, "%sBeiwerte für t╬\\1╬r/t╬\\2╬r = %.2lf:  β = %.3lf,  t╬\\b,resin╬r = %.1lf mm\n"_cp,
                   List_Line_Prefix, ratio, beta, t_b);

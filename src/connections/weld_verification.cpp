@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "connections/connection_verdict.h"
 #include "materials/material_record.h"
@@ -48,14 +49,9 @@ const Check_Lines CONDITION_2 = {
 // the third of three on a new line when asked.
 class Term_Line {
  public:
-  void Add(const char* format, const char* s1, const char* s2, double value) {
-    char text[200];
-    if (s2)
-      std::snprintf(text, sizeof text, format, s1, s2, value);
-    else
-      std::snprintf(text, sizeof text, format, s1, value);
-    terms_[count_++] = text;
-  }
+  // A term formatted as every list text is (Formatted_List_Text): a
+  // force that reads 0 carries no sign.
+  void Add(std::string term) { terms_[count_++] = std::move(term); }
   bool Empty() const { return count_ == 0; }
   void Write(std::FILE* list, const char* head, bool break_before_third) const {
     Write_List_Text(list, "%s%s", List_Line_Prefix, head);
@@ -118,30 +114,34 @@ void Write_Derived_Forces(const Weld_Joint& j, double F_N, double F_V, double th
 // The short line of the forces per unit length (depth 1).
 void Write_Force_Line(const Weld_Joint& j, std::FILE* list) {
   Term_Line line;
-  if (std::fabs(j.F_sigma_perp) > ZERO) line.Add("F╬\\Ed╬r(σ╬\\%s╬r) = %.2lf kN/m"_cp, S, nullptr, j.F_sigma_perp * KN_PER_M);
-  if (std::fabs(j.F_tau_perp) > ZERO) line.Add("F╬\\Ed╬r(τ╬\\%s╬r) = %.2lf kN/m"_cp, S, nullptr, j.F_tau_perp * KN_PER_M);
+  if (std::fabs(j.F_sigma_perp) > ZERO)
+    line.Add(Formatted_List_Text("F╬\\Ed╬r(σ╬\\%s╬r) = %.2lf kN/m"_cp, S, j.F_sigma_perp * KN_PER_M));
+  if (std::fabs(j.F_tau_perp) > ZERO)
+    line.Add(Formatted_List_Text("F╬\\Ed╬r(τ╬\\%s╬r) = %.2lf kN/m"_cp, S, j.F_tau_perp * KN_PER_M));
   if (std::fabs(j.F_tau_parallel) > ZERO)
-    line.Add("F╬\\Ed╬r(τ╬\\%s╬r) = %.2lf kN/m"_cp, P, nullptr, j.F_tau_parallel * KN_PER_M);
+    line.Add(Formatted_List_Text("F╬\\Ed╬r(τ╬\\%s╬r) = %.2lf kN/m"_cp, P, j.F_tau_parallel * KN_PER_M));
   if (!line.Empty()) line.Write(list, "Kräfte auf der wirksamen Nahtfläche: "_cp, false);
 }
 
 // Load mode 1, depth 2: the given forces per unit length.
 void Write_Given_Forces(const Weld_Joint& j, std::FILE* list) {
   Term_Line line;
-  const char* sigma = "F╬\\Ed╬r(σ╬\\%s╬r) = F╬\\Ed╬r(σ╬\\%s╬r)/l╬\\eff╬r = %.2lf kN/m"_cp;
-  const char* tau = "F╬\\Ed╬r(τ╬\\%s╬r) = F╬\\Ed╬r(τ╬\\%s╬r)/l╬\\eff╬r = %.2lf kN/m"_cp;
-  if (std::fabs(j.F_sigma_perp) > LISTED_FORCE) line.Add(sigma, S, S, std::fabs(j.F_sigma_perp) * KN_PER_M);
-  if (std::fabs(j.F_tau_perp) > LISTED_FORCE) line.Add(tau, S, S, std::fabs(j.F_tau_perp) * KN_PER_M);
-  if (std::fabs(j.F_tau_parallel) > LISTED_FORCE) line.Add(tau, P, P, std::fabs(j.F_tau_parallel) * KN_PER_M);
+  const auto term = [](const char* symbol, const char* subscript, double force) {
+    return Formatted_List_Text("F╬\\Ed╬r(%s╬\\%s╬r) = F╬\\Ed╬r(%s╬\\%s╬r)/l╬\\eff╬r = %.2lf kN/m"_cp, symbol, subscript,
+                               symbol, subscript, std::fabs(force) * KN_PER_M);
+  };
+  if (std::fabs(j.F_sigma_perp) > LISTED_FORCE) line.Add(term("σ"_cp, S, j.F_sigma_perp));
+  if (std::fabs(j.F_tau_perp) > LISTED_FORCE) line.Add(term("τ"_cp, S, j.F_tau_perp));
+  if (std::fabs(j.F_tau_parallel) > LISTED_FORCE) line.Add(term("τ"_cp, P, j.F_tau_parallel));
   if (!line.Empty()) line.Write(list, "bezogene Nahtkräfte: "_cp, true);
 }
 
 void Write_Stresses(const Weld_Joint& j, std::FILE* list, int depth) {
   if (depth == 1) {
     Term_Line line;
-    if (j.sigma_perp > ZERO) line.Add("σ╬\\%s╬r = %.2lf N/mm²"_cp, S, nullptr, j.sigma_perp);
-    if (j.tau_perp > ZERO) line.Add("τ╬\\%s╬r = %.2lf N/mm²"_cp, S, nullptr, j.tau_perp);
-    if (j.tau_parallel > ZERO) line.Add("τ╬\\%s╬r = %.2lf N/mm²"_cp, P, nullptr, j.tau_parallel);
+    if (j.sigma_perp > ZERO) line.Add(Formatted_List_Text("σ╬\\%s╬r = %.2lf N/mm²"_cp, S, j.sigma_perp));
+    if (j.tau_perp > ZERO) line.Add(Formatted_List_Text("τ╬\\%s╬r = %.2lf N/mm²"_cp, S, j.tau_perp));
+    if (j.tau_parallel > ZERO) line.Add(Formatted_List_Text("τ╬\\%s╬r = %.2lf N/mm²"_cp, P, j.tau_parallel));
     if (!line.Empty()) line.Write(list, "Spannungen auf der wirksamen Nahtfläche:  "_cp, false);
     return;
   }

@@ -193,11 +193,12 @@ class Load_Introduction_Run {
   bool Refuse_Overlapping_Wheels() {
     const Top_Flange_Wheel_Pair w = Get_Top_Flange_Wheel_Pair(p_);
     if (!w.overlap) return false;
+    const Relation_Texts distance = Format_Against_Limit(w.a_R, List_Relation::less, w.s_w, 1, 1);
     const std::string reason = Formatted_List_Text(
-        "Abstand der Radachsen a╬\\R╬r = %.1lf mm < s╬\\w╬r = %.1lf mm (Lasteinleitungslänge eines Rads am "
+        "Abstand der Radachsen a╬\\R╬r = %s mm < s╬\\w╬r = %s mm (Lasteinleitungslänge eines Rads am "
         "Steganschnitt): die Lastausbreitungen der beiden Räder überschneiden sich, ihre Überlagerung in Steg, "
         "Halsnähten und Schienenbefestigung wird nicht nachgewiesen"_cp,
-        w.a_R, w.s_w);
+        distance.value.c_str(), distance.limit.c_str());
     Write_Check_Not_Carried_Out(list_, "Zwei Räder am Obergurt"_cp, reason.c_str());
     error_ = 1;
     return true;
@@ -410,12 +411,16 @@ class Load_Introduction_Run {
   double Patch_Load_Pair_Length() const {
     if (!Crane() || !Is_Transverse_Load_Pair(p_.a_R)) return 0.0;
     const double length = Transverse_Load_Pair_Length(p_.a_R, p_.s_s);
-    if (length > p_.a_R && list_)
-      Write_Purple_Note_Line(list_, Formatted_List_Text("Querlastbeulen: Lasteinleitungslänge s╬\\s╬r = %.1lf mm > "
-                                                        "Abstand der Radachsen a╬\\R╬r = %.1lf mm  →  Doppellast "
-                                                        "auf max(a╬\\R╬r, s╬\\s╬r) = %.1lf mm"_cp,
-                                                        p_.s_s, p_.a_R, length)
+    if (length > p_.a_R && list_) {
+      // s_s longer than a_R, with the digits that show it (198.04 mm against
+      // 198.0 mm); the pair acts on s_s, as written.
+      const Relation_Texts t = Format_Against_Limit(p_.s_s, List_Relation::greater, p_.a_R, 1, 1);
+      Write_Purple_Note_Line(list_, Formatted_List_Text("Querlastbeulen: Lasteinleitungslänge s╬\\s╬r = %s mm > "
+                                                        "Abstand der Radachsen a╬\\R╬r = %s mm  →  Doppellast "
+                                                        "auf max(a╬\\R╬r, s╬\\s╬r) = %s mm"_cp,
+                                                        t.value.c_str(), t.limit.c_str(), t.value.c_str())
                                         .c_str());
+    }
     return length;
   }
 

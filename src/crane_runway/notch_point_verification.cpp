@@ -459,10 +459,17 @@ bool Check_Range(std::FILE* list, Check_Lines& lines, bool show_passing, const s
   const bool failed = range > limit + RANGE_LIMIT_MARGIN;
   if (!list || !(failed || (show_passing && range > PRESENT))) return failed;
   lines.Next_Line();
-  const Relation_Line r =
-      Format_Relation(range, failed ? List_Relation::greater : List_Relation::less_equal, limit, 1, 1);
-  Write_List_Text(list, "╬t%s = %s N/mm² %s 1.5%sf╬\\y╬r%s = %s N/mm²  %s\n"_cp, symbol.c_str(), r.value.c_str(),
-                  r.sign, Multiplication_Dot, limit_symbol, r.limit.c_str(),
+  // A range above the limit by no more than the margin keeps it: the line
+  // states the relation as the numbers stand ("352.6 > 352.5") and says
+  // that the margin takes it, never "352.6 ≤ 352.5".
+  const bool in_margin = !failed && Relation_Le(range, limit) == List_Relation::greater;
+  const Relation_Line r = Format_Relation(
+      range, failed || in_margin ? List_Relation::greater : List_Relation::less_equal, limit, 1, 1);
+  const std::string margin =
+      in_margin ? Formatted_List_Text(" (Überschreitung bis %.1lf N/mm²: gilt als eingehalten)"_cp, RANGE_LIMIT_MARGIN)
+                : std::string();
+  Write_List_Text(list, "╬t%s = %s N/mm² %s 1.5%sf╬\\y╬r%s = %s N/mm²%s  %s\n"_cp, symbol.c_str(), r.value.c_str(),
+                  r.sign, Multiplication_Dot, limit_symbol, r.limit.c_str(), margin.c_str(),
                   failed ? Get_Red_Alarm_Marker() : Get_Ok_Marker());
   return failed;
 }

@@ -209,8 +209,7 @@ struct Fastening_Run {
     const double d = Rail_Weld_Lever_Arm(rail);
     const double M_F = F * std::fabs(p.e_y);
     const double M_H = std::fabs(H) * rail.h_r;
-    char length[96];
-    std::snprintf(length, sizeof length, "%s = %.2lf mm", Rail_Weld_Length_Formula(rail), l);
+    const std::string length = Formatted_List_Text("%s = %.2lf mm", Rail_Weld_Length_Formula(rail), l);
     // Both parts the welds join are of the top flange (Check_Weld_Line_Weld).
     if (printing) Write_Weld_Strength_Part(list, {record.plate, "Obergurt"}, {record.plate, "Obergurt"});
     if (!arrangement.pair) {
@@ -221,7 +220,7 @@ struct Fastening_Run {
                         P);
         Write_Throat_Stress_Model();
         Write_List_Text(list, "%sF╬\\z,Ed╬r = %.2lf kN,  H╬\\Ed╬r = %.2lf kN,  a╬\\w╬r = %s mm,  %s\n"_cp, P,
-                        F * N_TO_KN, std::fabs(H) * N_TO_KN, Format_Weld_Throat(rail.a_w).c_str(), length);
+                        F * N_TO_KN, std::fabs(H) * N_TO_KN, Format_Weld_Throat(rail.a_w).c_str(), length.c_str());
         Write_Rail_Weld_Section_Assumption(list, rail);
       }
       const Rail_Foot_Contact contact = Rail_Foot_Contact_Of(rail, F, p.e_y, H);
@@ -257,7 +256,7 @@ struct Fastening_Run {
                       "%sF╬\\z,Ed╬r = %.2lf kN,  H╬\\Ed╬r = %.2lf kN,  e╬\\y╬r = %.1lf mm,  h╬\\r╬r = %.1lf mm,  "
                       "d = %.2lf mm,  V╬\\Ed╬r = ±H╬\\Ed╬r/2 = %.2lf kN,  a╬\\w╬r = %s mm,  %s\n"_cp,
                       P, F * N_TO_KN, std::fabs(H) * N_TO_KN, std::fabs(p.e_y), rail.h_r, d, V * N_TO_KN,
-                      Format_Weld_Throat(rail.a_w).c_str(), length);
+                      Format_Weld_Throat(rail.a_w).c_str(), length.c_str());
       Write_Rail_Weld_Section_Assumption(list, rail);
     }
     const bool lateral = Counts(V);

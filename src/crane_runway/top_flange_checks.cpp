@@ -117,7 +117,8 @@ class Top_Flange_Checks {
       const char* spread = rolled ? "t╬\\f╬r + r"_cp : "t╬\\f╬r"_cp;
       Write_List_Text(list_, " / auf den Steganschnitt am Trägerende s╬\\w╬r = s╬\\s╬r + %s + c = %.1lf mm"_cp, spread,
                       s_w_);
-      Write_List_Text(list_, " (c = %.1lf mm < %s = %.1lf mm)\n", l.c, spread, l.spread);
+      const Relation_Texts t = Format_Against_Limit(l.c, List_Relation::less, l.spread, 1, 1);
+      Write_List_Text(list_, " (c = %s mm < %s = %s mm)\n", t.value.c_str(), spread, t.limit.c_str());
       return;
     }
     Write_List_Text(list_, " / auf den Steganschnitt s╬\\w╬r = l╬\\eff╬r"_cp);

@@ -9,6 +9,7 @@
 #include "cross_sections/stress_ratios.h"
 #include "materials/nad_set.h"
 #include "output/geometry_rounding.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
@@ -129,7 +130,12 @@ int Check_Method_Section_Class(const Cross_Section& section, int method, double 
   // A profile that cannot be classified (no section, unknown kind: -1) is
   // never taken as admissible: it needs the more exact verification too.
   const int result = section_class < 0 || section_class > allowed ? 1 : 0;
-  if (list && section_class != 0) {
+  if (list && section_class < 0) {
+    // No class to hold against the one allowed: "-1 > 3" would state a
+    // relation that no class has.
+    Write_List_Text(list, "%sPlattenbeulen: Q-Klasse des Profils nicht ermittelbar  ê  genauer Nachweis erforderlich %s\n"_cp,
+                    List_Line_Prefix, Get_Red_Alarm_Marker());
+  } else if (list && section_class != 0) {
     Write_List_Text(list, "%sPlattenbeulen: Q-Klasse des Profils %d", List_Line_Prefix, section_class);
     if (result) {
       Write_Exceeded(list, allowed, "  ê  genauer Nachweis erforderlich %s"_cp, Get_Red_Alarm_Marker());
@@ -153,15 +159,20 @@ int Check_Web_Slenderness(double h_p, double t_p, double limit, std::FILE* list,
   // A web without thickness cannot be shown safe.
   const double ratio = t_p > 0.0 ? h_p / t_p : HUGE_VAL;
   const int result = ratio > limit + 0.001 ? 1 : 0;
-  if (reason)
-    *reason = result ? Formatted_List_Text("Schubbeulen: h╬\\p╬r/t╬\\p╬r = %.2lf > %s = %.2lf%s"_cp, ratio, formula,
-                                           limit, values.c_str())
-                     : std::string();
+  if (reason) reason->clear();
+  if (!list && !(reason && result)) return result;
+  // The ratio and the limit with the digits that show the relation the line
+  // states: "60.002 > 60.00", never "60.00 > 60.00".
+  const Relation_Texts numbers =
+      Format_Against_Limit(ratio, result ? List_Relation::greater : List_Relation::less_equal, limit, 2, 2);
+  if (reason && result)
+    *reason = Formatted_List_Text("Schubbeulen: h╬\\p╬r/t╬\\p╬r = %s > %s = %s%s"_cp, numbers.value.c_str(), formula,
+                                  numbers.limit.c_str(), values.c_str());
   if (!list) return result;
   Write_List_Text(list, "%sSchubbeulen: ", List_Line_Prefix);
-  Write_List_Text(list, "h╬\\p╬r/t╬\\p╬r = %.2lf"_cp, ratio);
+  Write_List_Text(list, "h╬\\p╬r/t╬\\p╬r = %s"_cp, numbers.value.c_str());
   const auto limit_text = [&]() {
-    Write_List_Text(list, "%s = %.2lf%s", formula, limit, values.c_str());
+    Write_List_Text(list, "%s = %s%s", formula, numbers.limit.c_str(), values.c_str());
     if (depth > 1) Write_List_Text(list, ",  h╬\\p╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm"_cp, h_p, t_p);
   };
   if (result) {
@@ -194,8 +205,7 @@ int Check_Stiffened_Web_Shear_Buckling_Limit(double h_p, double t_p, double k_ta
                                              std::FILE* list, int depth, std::string* reason) {
   const std::string formula =
       std::string("31") + List_Multiply_Sign + "¥/┴"_cp + List_Multiply_Sign + "k╬\\τ╬r╬/1/2╬r"_cp;
-  char values[64];
-  std::snprintf(values, sizeof values, " mit k╬\\τ╬r = %.2lf"_cp, k_tau);
+  const std::string values = Formatted_List_Text(" mit k╬\\τ╬r = %.2lf"_cp, k_tau);
   // Without a buckling coefficient the web cannot be shown safe either.
   const double limit = k_tau > 0.0 ? 31.0 * Epsilon_By_Eta(f_y, E) * std::sqrt(k_tau) : 0.0;
   return Check_Web_Slenderness(h_p, t_p, limit, list, depth, formula.c_str(), values, reason);

@@ -7,6 +7,7 @@
 #include "input_sheets/crane_runway_block.h"
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/page_state.h"
+#include "output/list_text_writer.h"
 #include "output/shared_dialogs.h"
 #include "output/utilisation.h"
 #include "platform/cp850_text.h"
@@ -322,8 +323,8 @@ void Build_Notch_Case_Page(Position_Record* position, int area, int x, int* y, i
     char text[48];
     std::snprintf(text, sizeof text, "%2d", i + 1);
     rows.Text(0, yr, text, 0, colour);
-    std::snprintf(text, sizeof text, "%7.1lf / %-7.1lf", point.y, point.z);
-    rows.Text(30, yr, text);
+    // The coordinates as the list writes them: a point on an axis reads 0.0.
+    rows.Text(30, yr, Formatted_List_Text("%7.1lf / %-7.1lf", point.y, point.z).c_str());
     Category_Cell(rows, 150, yr, point, NOTCH_COMPONENT_SIGMA_X, &point.delta_sigma_x_C);
     Category_Cell(rows, 230, yr, point, NOTCH_COMPONENT_TAU, &point.delta_tau_C);
     Category_Cell(rows, 310, yr, point, NOTCH_COMPONENT_SIGMA_Z, &point.delta_sigma_z_C);

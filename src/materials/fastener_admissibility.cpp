@@ -74,14 +74,12 @@ const Problem_Text COUNTERSUNK_PRELOAD = {"Senkschraube: Vorspannung der Schraub
 const Problem_Text TAPPED_HOLE_PRELOAD = {
     "Schraube mit planmäßiger Vorspannung im Bohrloch mit Gewinde: spezieller Nachweis erforderlich"_cp, nullptr};
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+// The text as every list text is formatted (Format_List_Text).
 std::string Format(const char* format, va_list args) {
-  char text[400];  // one short line
-  std::vsnprintf(text, sizeof text, format, args);
+  char text[400] = "";  // one short line
+  Format_List_Text(text, sizeof text, format, args);
   return text;
 }
-#pragma GCC diagnostic pop
 
 // Reports one problem (list line with the marker, none: without; box when
 // the text has one) and returns 1.
@@ -282,11 +280,10 @@ int Check_Anchor_Strength(const Fastener_Record& f, const Input_Error_Report& re
 int Check_Stainless_Size(const Fastener_Record& f, const Input_Error_Report& report) {
   if (f.strength_class <= LAST_CARBON_STEEL_CLASS || !Is_Strength_Class(f.strength_class)) return 0;
   if (f.d <= STAINLESS_MAX_DIAMETER[f.strength_class - CLASS_STAINLESS_50]) return 0;
-  char diameter[40];
-  std::snprintf(diameter, sizeof diameter, "d = %.1lf mm", f.d);
+  const std::string diameter = Formatted_List_Text("d = %.1lf mm", f.d);
   const std::string class_name = Get_Strength_Class_Name(f.strength_class);
   return Report(report, Get_Red_Alarm_Marker, STAINLESS_SIZE, class_name.c_str(),
-                f.non_standard ? diameter : Get_Bolt_Size_Name(f.size));
+                f.non_standard ? diameter.c_str() : Get_Bolt_Size_Name(f.size));
 }
 
 // Step 7: whether the bolt can be preloaded (a high-strength bolt set).

@@ -55,13 +55,13 @@ void Write_Table_Start(std::FILE* list, int norm_code) {
 void Write_Text_Row(std::FILE* list, const char* text) { Print_If_File(list, "%s", text); }
 
 void Write_Factor_Row(std::FILE* list, const char* label, double value, const char* meaning) {
-  Print_If_File(list, "              %-11.11s = %-5.2lf               %-40s\n", label, value, meaning);
+  Print_List_Cells(list, "              %-11.11s = %-5.2lf               %-40s\n", label, value, meaning);
 }
 
 void Write_Imperfection_Rows(std::FILE* list, const EC3_1_Block& b) {
   Write_Text_Row(list, " 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n"_cp);
   for (int curve = 0; curve < 5; ++curve)
-    Print_If_File(list, "              %s = 1/%-3.0lf  %s = 1/%-3.0lf    %-40s\n", E0_L, b.e0_elastic[curve], E0_L,
+    Print_List_Cells(list, "              %s = 1/%-3.0lf  %s = 1/%-3.0lf    %-40s\n", E0_L, b.e0_elastic[curve], E0_L,
                   b.e0_plastic[curve], CURVE_NAMES[curve]);
 }
 
@@ -92,17 +92,17 @@ void Write_Lateral_Torsional_Rows(std::FILE* list, const EC3_1_Block& b) {
                 b.apply_f_to_chi_LT ? "              von %s ansetzen              Allgemeiner Fall\n"
                                     : "              von %s nicht ansetzen        Allgemeiner Fall\n",
                 CHI_LT);
-  Print_If_File(list, " 6.3.2.3(1)   %s = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n", LAMBDA_LT_0,
+  Print_List_Cells(list, " 6.3.2.3(1)   %s = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n", LAMBDA_LT_0,
                 b.lambda_LT_0);
-  Print_If_File(list, "              %s = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", "β"_cp, b.beta);
+  Print_List_Cells(list, "              %s = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", "β"_cp, b.beta);
   if (b.f_given)
-    Print_If_File(list, " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors %s\n", b.f,
+    Print_List_Cells(list, " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors %s\n", b.f,
                   CHI_LT);
   else if (b.k_c_from_table_6_6)
     Print_If_File(list, " 6.3.2.3(2)   Beiwert %s aus Tabelle 6.6    Berechnung des Abminderungsfaktors %s\n", K_C,
                   CHI_LT);
   else
-    Print_If_File(list, " 6.3.2.3(2)   Beiwert %s = %-5.3lf            Berechnung des Abminderungsfaktor %s\n", K_C,
+    Print_List_Cells(list, " 6.3.2.3(2)   Beiwert %s = %-5.3lf            Berechnung des Abminderungsfaktor %s\n", K_C,
                   b.k_c, CHI_LT);
 }
 
@@ -145,7 +145,7 @@ void Print_NAD_EN1993_1_5_Table(std::FILE* list) {
   Write_Table_Start(list, NORM_EN1993_1_5);
   Print_If_File(list, " 3.1(1)       Anmerkung %d                   %s\n", b.shear_lag_note,
                 "zur Berücksichtigung der Schubverzerrungen"_cp);
-  Print_If_File(list, " 5.1(2)       %s = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
+  Print_List_Cells(list, " 5.1(2)       %s = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
                 "η"_cp, b.eta);
   Write_Table_Block_End(list);
 }
@@ -159,7 +159,7 @@ void Print_NAD_EN1993_1_9_Table(std::FILE* list) {
   Write_Text_Row(list, "              niedrig        hoch           \n");
   const char* method_names[2] = {"Schadenstoleranz", "Versagen ohne Vorankündigung"_cp};
   for (int method : {ASSESSMENT_DAMAGE_TOLERANT, ASSESSMENT_SAFE_LIFE})
-    Print_If_File(list, "              %s = %-5.2lf    %s = %-5.2lf    %s\n", GAMMA_MF,
+    Print_List_Cells(list, "              %s = %-5.2lf    %s = %-5.2lf    %s\n", GAMMA_MF,
                   b.gamma_Mf[CONSEQUENCE_LOW][method], GAMMA_MF, b.gamma_Mf[CONSEQUENCE_HIGH][method],
                   method_names[method]);
   Write_Table_Block_End(list);
@@ -170,7 +170,7 @@ void Print_NAD_EN1993_6_Table(std::FILE* list) {
   const EC3_8_Block& b = Prepare_Printout().ec3_8;
   if (!Shown(RULE_EN1993_6)) return;
   Write_Table_Start(list, NORM_EN1993_6);
-  Print_If_File(list, " 7.5(1)       %s  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n", GAMMA_M_SER,
+  Print_List_Cells(list, " 7.5(1)       %s  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n", GAMMA_M_SER,
                 b.gamma_M_ser);
   Write_Table_Block_End(list);
 }

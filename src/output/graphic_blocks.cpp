@@ -495,10 +495,12 @@ void Draw_Centred_Text(double x, double y, const char* text) {
 }
 
 void Draw_Anchored_Text(double x, double y, int vertical_kind, int horizontal_kind, const char* format, ...) {
+  // The numbers as every list text writes them: a stress that reads 0 carries
+  // no sign.
   char text[MAX_GRAPHIC_TEXT_LENGTH + 1] = "";
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  Format_List_Text(text, sizeof text, format, args);
   va_end(args);
   if (!Writable_Text_Point(x, y)) return;
   const double px = x * state.x_scale, py = y * state.y_scale;

@@ -30,9 +30,10 @@ constexpr double LEVEL_1_MOVE_AFTER_CM = 0.1;    // move after a level-1 heading
 constexpr double LEVEL_1_MOVE_BACK_CM = -0.19;  // move back after a level-1 heading of Write_Numbered_Heading
 constexpr double LEVEL_0_DROP_CM = 0.114;        // before an unnumbered line
 
+// The caption as every list text writes its numbers (Format_List_Text).
 std::string Format_Caption(const char* format, va_list args) {
-  char caption[MAX_HEADING_TEXT_LENGTH + 1];
-  if (std::vsnprintf(caption, sizeof caption, format, args) < 0) caption[0] = '\0';
+  char caption[MAX_HEADING_TEXT_LENGTH + 1] = "";
+  if (Format_List_Text(caption, sizeof caption, format, args) < 0) caption[0] = '\0';
   return caption;
 }
 

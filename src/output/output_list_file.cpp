@@ -198,7 +198,7 @@ int Write_Utilisation_Cell(std::FILE* list, double reference, double utilisation
   Utilisation_State state = Classify_Utilisation(utilisation);
   if (carried_out && state == Utilisation_State::none) state = Utilisation_State::computed;
   if (reference < NO_MARKING_REFERENCE) {
-    written = Print_If_File(list, " %7.3lf", Round_Utilisation(utilisation));
+    written = Print_List_Cells(list, " %7.3lf", Round_Utilisation(utilisation));
   } else {
     switch (state) {
       case Utilisation_State::computed: {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "output/list_text_writer.h"
+
 namespace {
 
 // The "*" of a list table: equal to the maximum within this.
@@ -119,7 +121,7 @@ bool Serviceability_Utilisation_Shown(bool serviceability_checks, double U) {
 
 std::string Format_Screen_Utilisation(double U, const char* hidden_text) {
   if (!Utilisation_Readable(U)) return hidden_text ? hidden_text : "";
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3lf", Round_Utilisation(U));
-  return text;
+  // As the list writes a number: a U of nothing computed just below 0 reads
+  // "0.000", never "-0.000".
+  return Formatted_List_Text("%.3lf", Round_Utilisation(U));
 }

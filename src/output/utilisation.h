@@ -181,6 +181,7 @@ bool Max_Utilisation_Shown(double U);
 // unloaded girder is seen).  A display rule, not a failure test.
 bool Serviceability_Utilisation_Shown(bool serviceability_checks, double U);
 
-// The screen text of U: "%.3lf" of Round_Utilisation (U) (C locale) when
-// Utilisation_Readable, else hidden_text (TAB_ or PAGE_HIDDEN_UTILISATION_TEXT).
+// The screen text of U: "%.3lf" of Round_Utilisation (U) (C locale) as the
+// list writes it (no "-0.000") when Utilisation_Readable, else hidden_text
+// (TAB_ or PAGE_HIDDEN_UTILISATION_TEXT).
 std::string Format_Screen_Utilisation(double U, const char* hidden_text);

@@ -174,18 +174,7 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
     const char* dot = List_Multiply_Sign;
     Write_List_Text(list, "%sendgültiger Abminderungsfaktor ρ╬\\╬r = (ρ╬\\╬r-χ╬\\c╬r)%sξ%s(2-ξ) + χ╬\\c╬r = %.3lf"_cp,
                     List_Line_Prefix, dot, dot, rho_c);
-    Write_List_Text(list, "  mit  ξ"_cp);
-    if (depth == 1) {
-      Write_List_Text(list, " = %.3lf", xi);
-    } else {
-      Write_List_Text(list, " = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = %.3lf"_cp, xi_raw);
-      if (r < 1.0)
-        Write_List_Text(list, " < 0  →  ξ = 0"_cp);
-      else if (r <= 2.0)
-        Write_List_Text(list, ",  0 ≤ ξ ≤ 1"_cp);
-      else
-        Write_List_Text(list, " > 1  →  ξ = 1"_cp);
-    }
+    Write_Column_Interpolation_Xi(list, depth, r, xi);
     Write_List_Text(list, "\n");
   }
   if (details) Indent_List_Back();

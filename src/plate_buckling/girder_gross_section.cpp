@@ -73,11 +73,14 @@ int Reduce_Flange(Buckling_Panel_Model* model, Cross_Section* S, bool top, int n
     }
     return 0;
   }
-  if (print)
+  if (print) {
+    // b_0 at least L_e/50 (within 0.001 mm) with the digits that read so.
+    const Relation_Texts t = Format_Against_Limit(b_0, List_Relation::greater_equal, limit, 1, 1);
     Write_List_Text(list,
-                    top ? "%sFlansch oben: b╬\\0╬r = b╬\\fo╬r/2 = %.1lf mm  ‗  L╬\\e╬r/50 = %.1lf mm:\n"_cp
-                        : "%sFlansch unten: b╬\\0╬r = b╬\\fu╬r/2 = %.1lf mm  ‗  L╬\\e╬r/50 = %.1lf mm:\n"_cp,
-                    List_Line_Prefix, b_0, limit);
+                    top ? "%sFlansch oben: b╬\\0╬r = b╬\\fo╬r/2 = %s mm  ‗  L╬\\e╬r/50 = %s mm:\n"_cp
+                        : "%sFlansch unten: b╬\\0╬r = b╬\\fu╬r/2 = %s mm  ‗  L╬\\e╬r/50 = %s mm:\n"_cp,
+                    List_Line_Prefix, t.value.c_str(), t.limit.c_str());
+  }
   if (list && depth >= 2) Indent_List();
   Buckling_Stiffener_Group& group = model->groups[top ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE];
   const int n = std::clamp(group.count, 0, BUCKLING_STIFFENER_CAPACITY);

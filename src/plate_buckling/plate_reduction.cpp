@@ -209,6 +209,24 @@ double Calc_Column_Reduction_Chi_C(const Plate_Record*, const Stiffener_Column& 
   return chi_c;
 }
 
+void Write_Column_Interpolation_Xi(std::FILE* list, int depth, double q, double xi) {
+  Write_List_Text(list, "  mit  ξ"_cp);
+  if (depth == 1) {
+    Write_List_Text(list, " = %.3lf", xi);
+    return;
+  }
+  const double xi_raw = q - 1.0;
+  if (q < 1.0 || q > 2.0) {
+    const Relation_Line r = q < 1.0 ? Format_Relation(xi_raw, List_Relation::less, 0.0, 3, 0)
+                                    : Format_Relation(xi_raw, List_Relation::greater, 1.0, 3, 0);
+    Write_List_Text(list, " = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = %s %s %s  →  ξ = %s"_cp, r.value.c_str(), r.sign,
+                    r.limit.c_str(), r.limit.c_str());
+    return;
+  }
+  Write_List_Text(list, " = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = %.3lf"_cp, xi_raw);
+  Write_List_Text(list, ",  0 ≤ ξ ≤ 1"_cp);
+}
+
 double Calc_Final_Rho_C(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list, double lambda_c,
                         double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
                         const char* label, int remark_1, int remark_2, double* xi_out) {
@@ -246,18 +264,7 @@ double Calc_Final_Rho_C(const Plate_Record* plate, const Plate_Stiffener& stiffe
   const char* dot = List_Multiply_Sign;
   Write_List_Text(list, "%sendgültiger Abminderungsfaktor ρ╬\\%s╬r = (ρ╬\\%s╬r-χ╬\\c╬r)%sξ%s(2-ξ) + χ╬\\c╬r = %.3lf"_cp,
                   prefix, label, label, dot, dot, rho_c);
-  Write_List_Text(list, "  mit  ξ"_cp);
-  if (depth == 1) {
-    Write_List_Text(list, " = %.3lf", xi);
-  } else {
-    Write_List_Text(list, " = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = %.3lf"_cp, q - 1.0);
-    if (q < 1.0)
-      Write_List_Text(list, " < 0  →  ξ = 0"_cp);
-    else if (q > 2.0)
-      Write_List_Text(list, " > 1  →  ξ = 1"_cp);
-    else
-      Write_List_Text(list, ",  0 ≤ ξ ≤ 1"_cp);
-  }
+  Write_Column_Interpolation_Xi(list, depth, q, xi);
   Write_List_Text(list, "\n");
   return rho_c;
 }

@@ -87,6 +87,12 @@ double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Plate_Stiffe
 double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Stiffener_Column& column, std::FILE* list,
                                    double lambda_c, int depth);
 
+// The end of the line of rho_c from "  mit  ξ": xi at depth 1; at depth 2
+// and more xi = sigma_cr,p/sigma_cr,c - 1 = q - 1 as computed and the bound
+// it is held to, with the digits that show the relation ("-0.0004 < 0  →
+// ξ = 0", "1.0004 > 1  →  ξ = 1"), or ",  0 ≤ ξ ≤ 1".
+void Write_Column_Interpolation_Xi(std::FILE* list, int depth, double q, double xi);
+
 // Final reduction factor rho_c = (rho - chi_c) xi (2 - xi) + chi_c
 // (EN 1993-1-5 4.5.4) with xi = sigma_cr,p/sigma_cr,c - 1 between 0 and 1.
 // rho is returned unchanged when it is not above 0.001 or when

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <string>
 
 #include "cross_sections/web_geometry.h"
 #include "output/list_text_writer.h"
@@ -16,15 +16,15 @@
 #include "platform/cp850_text.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/girder_gross_section.h"
-#include "shell/position_file_text.h"
 #include "shell/program_values.h"
 
 using namespace buckling;
 
 namespace {
 
-// A force line of the list is cut to this width (with " ..." after it).
-constexpr int FORCE_LINE_WIDTH = 99;
+// A force line of the list longer than this is cut to one character less
+// (with " ..." after it).
+constexpr std::size_t FORCE_LINE_WIDTH = 99;
 
 bool Acts(double value) { return std::fabs(value) > ABSENT; }
 
@@ -39,30 +39,32 @@ int Refuse(std::FILE* list, const char* text) {
   return 1;
 }
 
-// The acting forces in the standard's axes on one line (depth 2 and more).
+// The acting forces in the standard's axes on one line (depth 2 and more),
+// each number as every list text writes it: a force that reads 0 after the
+// axes' sign change carries no sign ("0.0 kNm", never "-0.0 kNm").
 void Write_Force_Line(std::FILE* list, const Reduced_Stress_State& st) {
   Write_List_Text(list, "%s╬_Schnittgrößen ╬S(EC3-KoS)╬r\n%s"_cp, List_Line_Prefix, List_Line_Prefix);
   struct Item {
-    const char* format;
+    const char* name;
     double value;
     double factor;
+    const char* unit;
   } items[] = {
-      {"%sN╬\\Ed╬r = %.1lf kN"_cp, st.N, N_TO_KN},        {"%sM╬\\y,Ed╬r = %.1lf kNm"_cp, st.M, NMM_TO_KNM},
-      {"%sV╬\\z,Ed╬r = %.1lf kN"_cp, st.V_z, N_TO_KN},    {"%sM╬\\z,Ed╬r = %.1lf kNm"_cp, st.M_z, NMM_TO_KNM},
-      {"%sV╬\\y,Ed╬r = %.1lf kN"_cp, st.V_y, N_TO_KN},    {"%sM╬\\x,Ed╬r = %.1lf kNm"_cp, st.M_x, NMM_TO_KNM},
+      {"N╬\\Ed╬r"_cp, st.N, N_TO_KN, "kN"},        {"M╬\\y,Ed╬r"_cp, st.M, NMM_TO_KNM, "kNm"},
+      {"V╬\\z,Ed╬r"_cp, st.V_z, N_TO_KN, "kN"},    {"M╬\\z,Ed╬r"_cp, st.M_z, NMM_TO_KNM, "kNm"},
+      {"V╬\\y,Ed╬r"_cp, st.V_y, N_TO_KN, "kN"},    {"M╬\\x,Ed╬r"_cp, st.M_x, NMM_TO_KNM, "kNm"},
   };
-  char line[512] = {};
-  std::size_t used = 0;
+  std::string line;
   for (const Item& item : items) {
     if (!Acts(item.value)) continue;
-    used += std::snprintf(line + used, sizeof line - used, item.format, used ? ", " : "", item.value * item.factor);
-    used = std::min(used, sizeof line - 1);
+    line += Formatted_List_Text("%s%s = %.1lf %s", line.empty() ? "" : ", ", item.name, item.value * item.factor,
+                                item.unit);
   }
-  if (std::strlen(line) > FORCE_LINE_WIDTH) {
-    Pad_String_Blanks(line, FORCE_LINE_WIDTH);
-    std::strcat(line, " ...");
+  if (line.size() > FORCE_LINE_WIDTH) {
+    line.resize(FORCE_LINE_WIDTH - 1);
+    line += " ...";
   }
-  Write_List_Text(list, "%s\n", line);
+  Write_List_Text(list, "%s\n", line.c_str());
 }
 
 // Stresses of S from the forces (force mode) or the given stresses.

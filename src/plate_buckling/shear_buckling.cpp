@@ -30,6 +30,13 @@ bool Has_Stiffeners(const Buckling_Stiffener_Group* group) {
   return group && group->count > 0 && Is_Stiffener_Given(&group->stiffener);
 }
 
+// a/h_w against 1, which chooses the formula of k_tau (EN 1993-1-5 A.5),
+// with the digits that show the relation the line states: "1.002 > 1", a
+// panel taken as square within 0.001 "1.00 ≤ 1".
+Relation_Line Panel_Aspect_Relation(double alpha, bool long_panel) {
+  return Format_Relation(alpha, long_panel ? List_Relation::greater : List_Relation::less_equal, 1.0, 2, 0);
+}
+
 }  // namespace
 
 double Calc_Shear_Buckling_K_Tau(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double b_1,
@@ -46,8 +53,9 @@ double Calc_Shear_Buckling_K_Tau(const Plate_Record* plate, const Buckling_Stiff
   const char* dot = List_Multiply_Sign;
   if (!Has_Stiffeners(group) || t < ABSENT || h_w < ABSENT || alpha_2 <= 0.0) {
     if (print) {
-      Write_List_Text(list, "%sSchubbeulwert für a/h╬\\w╬r = %.2lf %s 1:  k╬\\τ╬r"_cp, prefix, alpha,
-                      long_panel ? ">" : "≤"_cp);
+      const Relation_Line r = Panel_Aspect_Relation(alpha, long_panel);
+      Write_List_Text(list, "%sSchubbeulwert für a/h╬\\w╬r = %s %s %s:  k╬\\τ╬r"_cp, prefix, r.value.c_str(), r.sign,
+                      r.limit.c_str());
       Write_List_Text(list, long_panel ? " = 5.34 + 4/(a/h╬\\w╬r)²"_cp : " = 4 + 5.34/(a/h╬\\w╬r)²"_cp);
       Write_List_Text(list, " = %.2lf", k_unstiffened);
       if (depth != 1) Write_List_Text(list, ",  a = %.1lf mm,  h╬\\w╬r = %.1lf mm"_cp, a, h_w);
@@ -82,8 +90,9 @@ double Calc_Shear_Buckling_K_Tau(const Plate_Record* plate, const Buckling_Stiff
   const double k_sl = std::max(9.0 / alpha_2 * std::pow(r, 0.75), 2.1 / t * std::cbrt(I_sl / h_w));
   k_tau = k_unstiffened + k_sl;
   if (print) {
-    Write_List_Text(list, "%sSchubbeulwert für a/h╬\\w╬r = %.2lf %s 1:  k╬\\τ╬r"_cp, prefix, alpha,
-                    long_panel ? ">" : "≤"_cp);
+    const Relation_Line r = Panel_Aspect_Relation(alpha, long_panel);
+    Write_List_Text(list, "%sSchubbeulwert für a/h╬\\w╬r = %s %s %s:  k╬\\τ╬r"_cp, prefix, r.value.c_str(), r.sign,
+                    r.limit.c_str());
     Write_List_Text(list, long_panel ? " = 5.34 + 4/(a/h╬\\w╬r)²"_cp : " = 4 + 5.34/(a/h╬\\w╬r)²"_cp);
     Write_List_Text(list, " + k╬\\τ,sl╬r"_cp);
     Write_List_Text(list, " = %.2lf", k_tau);

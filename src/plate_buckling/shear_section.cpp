@@ -42,17 +42,21 @@ int Check_Web_Slenderness_Limits(const Plate_Record* plate, const Buckling_Stiff
   const bool slender = ratio > limit + ABSENT;
   if (list) {
     const char* dot = List_Multiply_Sign;
+    // The ratio and the limit with the digits that show the relation the
+    // line states: "60.002 > 60.00", never "60.00 > 60.00".
+    const Relation_Texts numbers =
+        Format_Against_Limit(ratio, slender ? List_Relation::greater : List_Relation::less_equal, limit, 2, 2);
     Write_List_Text(list, "%s", List_Line_Prefix);
     if (depth > 0) Write_List_Text(list, "Schubbeulen: ");
-    Write_List_Text(list, "h╬\\%s╬r/t╬\\%s╬r = %.2lf"_cp, label, label, ratio);
+    Write_List_Text(list, "h╬\\%s╬r/t╬\\%s╬r = %s"_cp, label, label, numbers.value.c_str());
     if (slender)
       Write_List_Text(list, " %s╬H>╬r%s "_cp, Get_Red_Colour_Escape(), Get_Colour_Reset_Escape());
     else
       Write_List_Text(list, " ≤ "_cp);
     if (stiffened)
-      Write_List_Text(list, "31%sε%sk╬\\τ╬r╬/1/2╬r/η = %.2lf"_cp, dot, dot, limit);
+      Write_List_Text(list, "31%sε%sk╬\\τ╬r╬/1/2╬r/η = %s"_cp, dot, dot, numbers.limit.c_str());
     else
-      Write_List_Text(list, "72%sε/η = %.2lf"_cp, dot, limit);
+      Write_List_Text(list, "72%sε/η = %s"_cp, dot, numbers.limit.c_str());
     if (depth > 1) Write_List_Text(list, ",  h╬\\%s╬r = %.1lf mm,  t╬\\%s╬r = %.1lf mm"_cp, label, h, label, t);
     if (slender)
       Write_List_Text(list, "  →  genauer Nachweis %s"_cp, Get_Red_Alarm_Marker());

@@ -376,9 +376,12 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
     const char* deflection_marker = Marker(deflection_holds);
     if (list) {
       if (depth >= 2) Write_List_Text(list, "%sDurchbiegungsnachweis:\n", prefix);
-      const Relation_Line r = Format_Relation(w_st, Relation_Le(w_st, w_el), w_el, 3, 2);
-      Write_List_Text(list, "%sw╬\\st╬r = q%s(b/π)╬/4╬r/(E%sI╬\\st╬r) = %s mm  %s  "_cp, prefix, dot, dot,
-                      r.value.c_str(), r.sign);
+      // The criterion held to w_el is the deflection beyond the imperfection,
+      // w_st - w_0: the line sets that against w_el, as the marker takes it.
+      const double beyond = w_st - w_0;
+      const Relation_Line r = Format_Relation(beyond, Maximum_Relation(beyond, w_el, deflection_holds, false), w_el, 3, 2);
+      Write_List_Text(list, "%sw╬\\st╬r = q%s(b/π)╬/4╬r/(E%sI╬\\st╬r) = %.3lf mm,  w╬\\st╬r - w╬\\0╬r = %s mm  %s  "_cp,
+                      prefix, dot, dot, w_st, r.value.c_str(), r.sign);
       Write_List_Text(list, "w╬\\zul╬r = b/300 = %s mm"_cp, r.limit.c_str());
       Write_List_Text(list, "  %s╬r\n"_cp, deflection_marker);
       if (!deflection_holds && depth >= 1) Write_Failure_Line(list, "maximale Durchbiegung überschritten"_cp);

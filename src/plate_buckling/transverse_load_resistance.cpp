@@ -108,9 +108,15 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
   const double gamma_s = std::min(gamma_s_1, gamma_s_2);
   const double k_F_sl = gamma_s > 0.0 ? (5.44 * b1_a - 0.21) * std::sqrt(gamma_s) : 0.0;
   if (print) {
-    Write_List_Text(list, "%sSteifenanteil k╬\\F,sl╬r = (5.44%sb╬\\1╬r/a-0.21)%sγ╬\\s╬r╬/1/2╬r = %.2lf"_cp, prefix, dot,
-                    dot, k_F_sl);
-    if (k_F_sl < ABSENT) Write_List_Text(list, " < 0  →  Steifen unwirksam"_cp);
+    Write_List_Text(list, "%sSteifenanteil k╬\\F,sl╬r = (5.44%sb╬\\1╬r/a-0.21)%sγ╬\\s╬r╬/1/2╬r = "_cp, prefix, dot, dot);
+    if (k_F_sl < ABSENT) {
+      // No share above 0 (within 0.001): "-0.30 < 0", and "0.00 ≤ 0" for
+      // the 0 of a gamma_s of no stiffness, never "0.00 < 0".
+      const Relation_Line r = Format_Relation(k_F_sl, Maximum_Relation(k_F_sl, 0.0, true, false), 0.0, 2, 0);
+      Write_List_Text(list, "%s %s %s  →  Steifen unwirksam"_cp, r.value.c_str(), r.sign, r.limit.c_str());
+    } else {
+      Write_List_Text(list, "%.2lf", k_F_sl);
+    }
     Write_List_Text(list, ",  γ╬\\s╬r = γ╬\\s,%d╬r = %.2lf\n"_cp, gamma_s_2 <= gamma_s_1 ? 2 : 1, gamma_s);
     const Relation_Line r = Format_Relation(gamma_s_1, Relation_Le(gamma_s_1, gamma_s_2), gamma_s_2, 2, 2);
     Write_List_Text(list,

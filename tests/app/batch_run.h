@@ -119,11 +119,10 @@ inline std::vector<std::string> Negative_Utilisation_Lines(const std::string& li
   return Text_Lines_Where(list, Prints_Negative_Utilisation);
 }
 
-// The lines of a list that hold a number reading 0 with a minus sign
-// ("-0.0", "-0.00", "-0"): the sign states nothing the digits show.
-inline std::vector<std::string> Signed_Zero_Lines(const std::string& list) {
-  return Text_Lines_Where(list, test_support::Prints_Signed_Zero);
-}
+// The lines and graphic texts of a list that hold a number reading 0 with a
+// minus sign ("-0.0", "-0.00", "-0"): the sign states nothing the digits
+// show.
+using test_support::Signed_Zero_Lines;
 
 // The batch run of position file B001_<file id>.INP in the tree's directory
 // work.  Every list a batch run writes prints no utilisation with a

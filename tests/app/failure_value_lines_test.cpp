@@ -99,9 +99,13 @@ TEST(Signed_Zero_Lines, A_Zero_With_A_Sign_Is_Found_And_Other_Numbers_Are_Not) {
     const std::vector<std::string> found = batch_run::Signed_Zero_Lines(std::string(row.line) + "\n");
     EXPECT_EQ(found, row.signed_zero ? std::vector<std::string>{row.line} : std::vector<std::string>{});
   }
-  // The coordinates of a graphic block are no list numbers.
-  const std::string list = "#SHOWGRAFIC\n 0 0 0\n-1\n-0.000000 11.000000\n -1\n\n#SHOWPARA\n0x0\n4\n-1\n V = -0.00 kN\n";
-  EXPECT_EQ(batch_run::Signed_Zero_Lines(list), std::vector<std::string>{" V = -0.00 kN"});
+  // The coordinates of a graphic block are no list numbers; its texts
+  // between « and » (0xAE, 0xAF) are: the values of a stress diagram.
+  const std::string list =
+      "#SHOWGRAFIC\n 0 0 0\n-1\n-0.000000 11.000000\n 9 -0.000000 1.0 -0.000000 1.0 209 \xAE-0\xAF\n"
+      " 9 1.0 1.0 1.0 1.0 209 \xAE-235\xAF\n 3 -0.000000 2.0 \xAE" "0\xAF\n -1\n\n#SHOWPARA\n0x0\n4\n-1\n V = -0.00 kN\n";
+  EXPECT_EQ(test_support::Graphic_Texts(list), (std::vector<std::string>{"-0", "-235", "0"}));
+  EXPECT_EQ(batch_run::Signed_Zero_Lines(list), (std::vector<std::string>{" V = -0.00 kN", "-0"}));
 }
 
 }  // namespace

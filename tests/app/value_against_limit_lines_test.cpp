@@ -234,4 +234,87 @@ TEST(Value_Against_Limit_Lines, AThroatBelowThreeMillimetresReadsBelowThree) {
   });
 }
 
+// The shear-buckling limit of a web at its bound, each line with the
+// digits that show the relation it states (EN 1993-1-5 5.1(2), S235: ε = 1,
+// η = 1.2 of the German annex):
+//  - 160: the sample's web t_w = 6 mm between flanges of 16 mm (line 26,
+//    third value h): 72·ε/η = 60 exactly; h = 392.012 mm gives h_w/t_w =
+//    360.012/6 = 60.002, once "60.00 > 60.00";
+//  - 163: the sample's web t_w = 12 mm between flanges of 20 mm with
+//    transverse stiffeners a = 2000 mm apart: k_τ = 5.34 + 4·(h_w/2000)²
+//    (Annex A.3), limit 31·ε/η·k_τ^½; h = 793.5143 mm gives h_w = 753.5143
+//    mm, h_p/t_p = 62.7929 against k_τ = 5.9078, limit 62.7903 (once "62.79
+//    > 62.79"); h = 793.49 mm 62.7908 against 62.7901, within the 0.001 the
+//    check allows; h = 793.47 mm 62.7892 against 62.7900.
+TEST(Value_Against_Limit_Lines, TheShearBucklingLimitShowsItsRelationAtTheBound) {
+  Run_Rows({
+      {"160, h_w/t_w 59.998", "160", 1, {{26, 3, "391.988000"}}, true,
+       {"Schubbeulen: h╬\\w╬r/t╬\\w╬r = 59.998 ≤ 72╬/.╬rε/η = 60.00  "}, {}},
+      {"160, h_w/t_w 60", "160", 1, {{26, 3, "392.000000"}}, true,
+       {"Schubbeulen: h╬\\w╬r/t╬\\w╬r = 60.00 ≤ 72╬/.╬rε/η = 60.00  "}, {}},
+      {"160, h_w/t_w 60.0008", "160", 1, {{26, 3, "392.004800"}}, true,
+       {"Schubbeulen: h╬\\w╬r/t╬\\w╬r = 60.00 ≤ 72╬/.╬rε/η = 60.00  "}, {}},
+      {"160, h_w/t_w 60.002", "160", 1, {{26, 3, "392.012000"}}, true,
+       {"Schubbeulen: h╬\\w╬r/t╬\\w╬r = 60.002 ╬{C 1 230 0 0}╬H>╬r╬{C 768} 72╬/.╬rε/η = 60.00  →  genauer Nachweis "},
+       {"60.00 ╬{C 1 230 0 0}╬H>"}},
+      {"163, h 793.47 mm", "163", 3, {{26, 3, "793.470000"}}, true,
+       {"Schubbeulen: h╬\\p╬r/t╬\\p╬r = 62.789 ≤ 31╬/.╬rε/η╬/.╬rk╬\\τ╬r╬/1/2╬r = 62.790 mit k╬\\τ╬r = 5.91  "}, {}},
+      {"163, h 793.49 mm", "163", 3, {{26, 3, "793.490000"}}, true,
+       {"Schubbeulen: h╬\\p╬r/t╬\\p╬r = 62.79 ≤ 31╬/.╬rε/η╬/.╬rk╬\\τ╬r╬/1/2╬r = 62.79 mit k╬\\τ╬r = 5.91  "}, {}},
+      {"163, h 793.5143 mm", "163", 3, {{26, 3, "793.514300"}}, false,
+       {"Schubbeulen: h╬\\p╬r/t╬\\p╬r = 62.793 ╬{C 1 230 0 0}╬H>╬r╬{C 768} 31╬/.╬rε/η╬/.╬rk╬\\τ╬r╬/1/2╬r = 62.790 mit "
+        "k╬\\τ╬r = 5.91  →  genauer Nachweis erforderlich",
+        "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 62.793 > 31╬/.╬rε/η╬/.╬rk╬\\τ╬r╬/1/2╬r = 62.790 mit k╬\\τ╬r = 5.91"},
+       {"62.79 >"}},
+  });
+}
+
+// The 163 sample as a bending girder with a load of 340 kN on s_s = 100
+// mm at the girder end c from the end (load_at_girder_end_test.cpp): the
+// spread to the web root is cut by the end where c < t_f = 20 mm, and the
+// input check's line and the load-length line write c with the digits
+// that show it below t_f; at c = t_f the spread is whole and neither line
+// stands.
+TEST(Value_Against_Limit_Lines, TheEndDistanceShowsItsRelationToTheFlange) {
+  const std::vector<Change> bending_girder = {
+      {2, 3, "0"}, {58, 5, "100.000000"}, {64, 1, "340000.000000"}};
+  const auto at_end = [&](const char* c) {
+    std::vector<Change> changes = bending_girder;
+    changes.push_back({42, 0, std::string("1 3 2 20.000000 5.000000 ") + c});
+    return changes;
+  };
+  Run_Rows({
+      {"c 19.97 mm", "163", 3, at_end("19.970000"), true,
+       {"l╬\\eff╬r = s╬\\s╬r + t╬\\f╬r + c = 140.0 mm (c = 19.97 mm < t╬\\f╬r)",
+        "s╬\\w╬r = s╬\\s╬r + t╬\\f╬r + c = 140.0 mm (c = 19.97 mm < t╬\\f╬r = 20.0 mm)"},
+       {"c = 20.0 mm <"}},
+      {"c 19.999 mm", "163", 3, at_end("19.999000"), true,
+       {"(c = 19.999 mm < t╬\\f╬r)", "(c = 19.999 mm < t╬\\f╬r = 20.0 mm)"}, {"c = 20.0 mm <"}},
+      {"c 20 mm", "163", 3, at_end("20.000000"), true, {}, {"mm < t╬\\f╬r"}},
+  });
+}
+
+// Two wheels on an A 45 rail (line 11; bolted, line 16; its head, line 24)
+// of the 163 sample a_R = 197.97 mm apart (line 58): their spreads at the
+// web root overlap, and the refusal writes a_R with the digits that show it
+// below s_w, once "a_R = 198.0 mm < s_w = 198.0 mm"; at a_R = 198 mm the
+// wheels stand apart within the 0.05 mm of a distance entered in cm.
+TEST(Value_Against_Limit_Lines, TheWheelDistanceShowsItsRelationToTheLoadLength) {
+  const std::vector<Change> a45 = {
+      {11, 0, "1 0 125.000000 50.000000 674000.000000 1650000.000000 308000.000000 2600.000000"},
+      {16, 0, "1 0 2.000000 60.000000 0 25.000000"},
+      {24, 2, "45.000000"},
+      {24, 4, "55.000000"}};
+  const auto apart = [&](const char* a_R) {
+    std::vector<Change> changes = a45;
+    changes.push_back({58, 3, a_R});
+    return changes;
+  };
+  Run_Rows({
+      {"a_R 197.97 mm", "163", 3, apart("197.970000"), false,
+       {"Abstand der Radachsen a╬\\R╬r = 197.97 mm < s╬\\w╬r = 198.04 mm"}, {"198.0 mm < s╬\\w╬r"}},
+      {"a_R 198 mm", "163", 3, apart("198.000000"), true, {}, {"Zwei Räder am Obergurt"}},
+  });
+}
+
 }  // namespace

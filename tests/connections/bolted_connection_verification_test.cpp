@@ -33,7 +33,20 @@ constexpr double UTILISATION = 1e-9;
 
 std::string Line(const std::string& utf8) { return " " + Cp(utf8) + "\n"; }
 
-using Bolt_Verification_Test = Connection_Test;
+class Bolt_Verification_Test : public Connection_Test {
+ protected:
+  // The rail bolt as an injection bolt M20 8.8 with f_b,resin = 130 N/mm²
+  // in a hole of the kind and clearance given.
+  Bolted_Connection Injection_Bolt_M20(int hole, double clearance) const {
+    Bolted_Connection r = Rail_Bolt();
+    r.fastener.type = FASTENER_INJECTION_BOLT;
+    r.fastener.size = M20;
+    r.fastener.f_b_resin = 130.0;
+    r.fastener.hole_type = hole;
+    r.fastener.hole_clearance = clearance;
+    return r;
+  }
+};
 
 TEST_F(Bolt_Verification_Test, RailBoltAtDepthZeroIsTwoVerdictLines) {
   Bolted_Connection r = Rail_Bolt();
@@ -298,12 +311,7 @@ TEST_F(Bolt_Verification_Test, ResinBearingOfInjectionBolts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
-    Bolted_Connection r = Rail_Bolt();
-    r.fastener.type = FASTENER_INJECTION_BOLT;
-    r.fastener.size = M20;
-    r.fastener.f_b_resin = 130.0;
-    r.fastener.hole_type = c.hole;
-    r.fastener.hole_clearance = c.hole_clearance;
+    Bolted_Connection r = Injection_Bolt_M20(c.hole, c.hole_clearance);
     r.plate_1.t = c.t_1;
     r.plate_2.t = c.t_2;
     int result = -1;
@@ -321,6 +329,29 @@ TEST_F(Bolt_Verification_Test, ResinBearingOfInjectionBolts) {
                 std::string::npos)
           << lines;
     }
+  }
+}
+
+// k_s = 1 - 0.1·(Δd_groß - Δd) of an oversized hole (EN 1993-1-8 Table
+// 3.5; M20: Δd = 2 mm) below 0 is taken as 0, and its line writes it with
+// the digits that show it below 0: Δd_groß = 12.004 mm gives -0.0004,
+// never "0.000 < 0"; 12 mm gives 0 (no relation), 15 mm -0.300.
+TEST_F(Bolt_Verification_Test, AResinFactorBelowZeroShowsItsDigits) {
+  const struct Row {
+    double clearance;
+    const char* k_s;  // UTF-8
+  } rows[] = {
+      {12.004, "= -0.0004 < 0  →  ks = 0\n"},
+      {12.0, "= 0.000\n"},
+      {15.0, "= -0.300 < 0  →  ks = 0\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.clearance);
+    Bolted_Connection r = Injection_Bolt_M20(HOLE_OVERSIZED, row.clearance);
+    const std::string lines = Indented_List_Of([&](std::FILE* list) { Verify_Bolted_Connection(&r, list, 2); });
+    EXPECT_NE(lines.find(Cp("übergroßes Loch  →  Beiwert k╬\\s╬r = 1-0.1╬/.╬r(Δd╬\\groß╬r-Δd) ") + Cp(row.k_s)),
+              std::string::npos)
+        << lines;
   }
 }
 

@@ -1016,3 +1016,26 @@ TEST_F(Load_Introduction, Two_Wheels_Whose_Spreads_Overlap_Are_Refused_By_Name_O
     EXPECT_TRUE(Contains(r.text, Cp("Unterflanschtragfähigkeit (GZT)")));
   }
 }
+
+// At the bound the refusal writes a_R with the digits that show it below
+// s_w = 106.7325 mm (K12 by hand above), once "a_R = 106.7 mm < s_w = 106.7
+// mm"; a distance within 0.05 mm of s_w (entered in cm) stands apart.
+TEST_F(Load_Introduction, The_Refused_Distance_Shows_Its_Relation_At_The_Bound) {
+  const struct Row {
+    double a_R;
+    const char* line;  // UTF-8; nullptr: not refused
+  } rows[] = {
+      {106.68, "Abstand der Radachsen a╬\\R╬r = 106.68 mm < s╬\\w╬r = 106.73 mm"},
+      {106.69, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.a_R);
+    Position_K12 k;
+    k.p.a_R = row.a_R;
+    const Run_Result r = Run_Driver(k.p, 2);
+    EXPECT_EQ(Contains(r.text, Cp("Zwei Räder am Obergurt")), row.line != nullptr) << r.text;
+    if (row.line) {
+      EXPECT_TRUE(Contains(r.text, Cp(row.line))) << r.text;
+    }
+  }
+}

@@ -731,10 +731,15 @@ TEST(Notch_Point_Verification, TheTransverseRangeOfTheBottomFlangeIsHeldToItsLim
       Expect_Close(w.points[0].range_sigma_y, std::fabs(row.sigma_uy));
       EXPECT_EQ(w.points[0].U_y, 0.0);
       EXPECT_EQ(text.find(failure) != std::string::npos, row.failed == 1) << text;
+      // Every range here lies above 352.5; one within the margin is said to
+      // be taken as keeping the limit.
       char line[96];
-      std::snprintf(line, sizeof line, "úσ╬\\y,Ed╬r = %.1f N/mm² %s 1.5", std::fabs(row.sigma_uy), row.failed ? ">" : "≤");
+      std::snprintf(line, sizeof line, "úσ╬\\y,Ed╬r = %.1f N/mm² > 1.5", std::fabs(row.sigma_uy));
       const bool listed = row.check && (row.failed || depth == 2);
       EXPECT_EQ(text.find(Cp(line)) != std::string::npos, listed) << text;
+      EXPECT_EQ(text.find(Cp("(Überschreitung bis 0.1 N/mm²: gilt als eingehalten)")) != std::string::npos,
+                listed && !row.failed)
+          << text;
       EXPECT_EQ(w.max_component_utilisation < 0.0, row.failed == 1);
     }
   }
@@ -797,20 +802,21 @@ TEST(Notch_Point_Verification, EveryRangeIsHeldToItsLimitWithTheWheelsLocalStres
       {"bottom flange at the web: 342.6 + σ_ux(0) 10 = 352.6 holds",
        {.flags = B | X_BIT | WHEEL, .x_C = 160.0, .sigma = {342.6, 0.0}, .wheel_load = 50000.0,
         .wheel_on_bottom_flange = true},
-       "úσ╬\\x,Ed╬r = 352.6 N/mm² ≤ 1.5", 0},
+       "úσ╬\\x,Ed╬r = 352.6 N/mm² > 1.5╬/.╬rf╬\\y╬r = 352.5 N/mm² (Überschreitung bis 0.1 N/mm²: gilt als eingehalten)", 0},
       {"bottom flange at the web: 342.7 + 10 = 352.7 fails",
        {.flags = B | X_BIT | WHEEL, .x_C = 160.0, .sigma = {342.7, 0.0}, .wheel_load = 50000.0,
         .wheel_on_bottom_flange = true},
        "úσ╬\\x,Ed╬r = 352.7 N/mm² > 1.5", 1},
       {"the web under the wheel: F 705 200 N, |σ_oz| = 352.6 holds",
        {.flags = web, .x_C = 160.0, .z_C = 160.0, .sigma = {0.0, 0.0}, .wheel_load = 705200.0},
-       "úσ╬\\z,Ed╬r = 352.6 N/mm² ≤ 1.5", 0},
+       "úσ╬\\z,Ed╬r = 352.6 N/mm² > 1.5╬/.╬rf╬\\y╬r = 352.5 N/mm² (Überschreitung bis 0.1 N/mm²: gilt als eingehalten)", 0},
       {"the web under the wheel: F 705 400 N, |σ_oz| = 352.7 fails",
        {.flags = web, .x_C = 160.0, .z_C = 160.0, .sigma = {0.0, 0.0}, .wheel_load = 705400.0},
        "úσ╬\\z,Ed╬r = 352.7 N/mm² > 1.5", 1},
       {"the web's shear: 183.6 + 2·0.2·50 = 203.6 holds",
        {.flags = web, .x_C = 160.0, .tau_C = 100.0, .tau = {183.6, 0.0}, .wheel_load = 100000.0},
-       "úτ╬\\Ed╬r = 203.6 N/mm² ≤ 1.5", 0},
+       "úτ╬\\Ed╬r = 203.6 N/mm² > 1.5╬/.╬rf╬\\y╬r/3╬/0.5╬r = 203.5 N/mm² (Überschreitung bis 0.1 N/mm²: gilt als eingehalten)",
+       0},
       {"the web's shear: 183.7 + 20 = 203.7 fails",
        {.flags = web, .x_C = 160.0, .tau_C = 100.0, .tau = {183.7, 0.0}, .wheel_load = 100000.0},
        "úτ╬\\Ed╬r = 203.7 N/mm² > 1.5", 1},

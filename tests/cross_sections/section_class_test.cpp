@@ -373,7 +373,9 @@ TEST(SectionClass, UnclassifiableProfileIsNeverAdmissible) {
       [&](std::FILE* l) { result = Check_Method_Section_Class(none, METHOD_ELASTIC_ELASTIC, 1000, 0, 0, 1.0, l, 1); });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(list.find(Get_Ok_Marker()), std::string::npos);
-  EXPECT_NE(list.find(Get_Red_Alarm_Marker()), std::string::npos);
+  // No class is held against the one allowed ("-1 > 3" named none).
+  EXPECT_EQ(list, Cp(" Plattenbeulen: Q-Klasse des Profils nicht ermittelbar  →  genauer Nachweis erforderlich ") +
+                      Get_Red_Alarm_Marker() + "\n");
 }
 
 // 72 ε/η with η = 1.2 of the annexes: S235 60.00, S355 48.82.
@@ -410,6 +412,57 @@ TEST(SectionClass, StiffenedWebShearBucklingLimit) {
                       Get_Red_Alarm_Marker() + "\n");
   EXPECT_EQ(Check_Stiffened_Web_Shear_Buckling_Limit(660, 12, 5.7756, 235, 210000, nullptr, 0), 0);
   EXPECT_EQ(Check_Stiffened_Web_Shear_Buckling_Limit(660, 12, 0.0, 235, 210000, nullptr, 0), 1);  // no k_tau
+}
+
+// The shear-buckling limit at its bound: the line and the reason of a
+// failed run write h_p/t_p and the limit with the digits that show the
+// relation they state.  S235 (ε = 1), η = 1.2: 72·ε/η = 60 exactly; a
+// stiffened web with k_τ = 5.76 (k_τ^½ = 2.4): 31·2.4/1.2 = 62 exactly.
+// t_p = 10 mm; the limit is exceeded only above 0.001 (a web 60.0005 is
+// taken as at the limit and reads "60.00 ≤ 60.00").
+TEST(SectionClass, TheShearBucklingLimitLineShowsItsRelationAtTheBound) {
+  const std::string red = Get_Red_Colour_Escape(), reset = Get_Colour_Reset_Escape();
+  const std::string unstiffened = Cp("72╬/.╬r¥/┴"), stiffened = Cp("31╬/.╬r¥/┴╬/.╬rk╬\\τ╬r╬/1/2╬r");
+  const struct Row {
+    const char* source;
+    double h_p;
+    double k_tau;  // 0: unstiffened
+    int result;
+    const char* ratio;
+    const char* limit;
+  } rows[] = {
+      {"72 eps/eta, just below", 599.96, 0.0, 0, "59.996", "60.00"},
+      {"72 eps/eta, at the limit", 600.0, 0.0, 0, "60.00", "60.00"},
+      {"72 eps/eta, above within the tolerance", 600.005, 0.0, 0, "60.00", "60.00"},
+      {"72 eps/eta, just above", 600.02, 0.0, 1, "60.002", "60.00"},
+      {"72 eps/eta, above", 600.1, 0.0, 1, "60.01", "60.00"},
+      {"31 eps/eta k_tau^1/2, just below", 619.96, 5.76, 0, "61.996", "62.00"},
+      {"31 eps/eta k_tau^1/2, at the limit", 620.0, 5.76, 0, "62.00", "62.00"},
+      {"31 eps/eta k_tau^1/2, just above", 620.02, 5.76, 1, "62.002", "62.00"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    int result = -1;
+    std::string reason;
+    const auto check = [&](std::FILE* l) {
+      return row.k_tau > 0.0
+                 ? Check_Stiffened_Web_Shear_Buckling_Limit(row.h_p, 10.0, row.k_tau, 235, 210000, l, 1, &reason)
+                 : Check_Shear_Buckling_Limit(row.h_p, 10.0, 235, 210000, l, 1, &reason);
+    };
+    const std::string list = List_Text_Of([&](std::FILE* l) { result = check(l); });
+    EXPECT_EQ(result, row.result);
+    const std::string formula = row.k_tau > 0.0 ? stiffened : unstiffened;
+    const std::string values = row.k_tau > 0.0 ? Cp(" mit k╬\\τ╬r = 5.76") : "";
+    const std::string head = Cp(" Schubbeulen: h╬\\p╬r/t╬\\p╬r = ") + row.ratio;
+    if (row.result) {
+      EXPECT_EQ(list, head + " " + red + Cp("╬H>╬r") + reset + " " + formula + " = " + row.limit + values +
+                          Cp("  ê  genauer Nachweis erforderlich ") + Get_Red_Alarm_Marker() + "\n");
+      EXPECT_EQ(reason, Cp("Schubbeulen: h╬\\p╬r/t╬\\p╬r = ") + row.ratio + " > " + formula + " = " + row.limit + values);
+    } else {
+      EXPECT_EQ(list, head + Cp(" ¾ ") + formula + " = " + row.limit + values + "  " + Get_Ok_Marker() + "\n");
+      EXPECT_EQ(reason, "");
+    }
+  }
 }
 
 // Flat rib 150 × 10, S235: c/t 15 > 14: class 4; under F = 150 kN with

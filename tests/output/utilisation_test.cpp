@@ -41,6 +41,8 @@ const Row ROWS[] = {
     {"a failed check's marker", -1.0, State::failed, -1.0, false, false, false, "XXXXX", -1.0},
     {"-0.1 is a failure too", -0.1, State::failed, -0.1, false, false, false, "XXXXX", -1.0},
     {"-0.0005 is nothing computed", -0.0005, State::none, -0.0005, false, true, true, "-0.001", -0.0005},
+    // A number that reads 0 carries no sign, as in the list.
+    {"-0.0004 reads 0.000", -0.0004, State::none, -0.0004, false, true, true, "0.000", -0.0004},
     {"0: nothing computed", 0.0, State::none, 0.0, false, true, true, "0.000", 0.0},
     {"0.0005: nothing computed", 0.0005, State::none, 0.0005, false, true, true, "0.001", 0.0005},
     {"0.005 computed", 0.005, State::computed, 0.005, false, true, true, "0.005", 0.005},

@@ -241,6 +241,36 @@ TEST(EffectiveAreaMethod, NarrowFlangeWithoutShearLag) {
   EXPECT_EQ(text.find("Ersatzbreiten"), std::string::npos);
 }
 
+// b_0 = b_f/2 against L_e/50 (EN 1993-1-5 3.1(1)), decided within 0.001 mm,
+// with the digits that show the relation the line states: L_e = 10002.5
+// mm gives 200.05 mm, which b_0 = 200.0495 mm reaches within the tolerance
+// ("200.05 ≥ 200.05", once "200.0 ≥ 200.1"); L_e = 10000 mm gives 200 mm.
+TEST(EffectiveAreaMethod, TheShearLagBoundShowsItsRelation) {
+  const Annex_Note_Scope annex(3);
+  const struct Row {
+    const char* source;
+    double b_f, L_e;
+    const char* line;  // UTF-8
+  } rows[] = {
+      {"below", 399.9, 10000.0, "b╬\\0╬r = b╬\\fo╬r/2 = 199.9 mm  <  L╬\\e╬r/50 = 200.0 mm  ê  ohne Schubverzerrung"},
+      {"just below", 399.996, 10000.0, "b╬\\0╬r = b╬\\fo╬r/2 = 199.998 mm  <  L╬\\e╬r/50 = 200.0 mm  ê  ohne Schubverzerrung"},
+      {"at", 400.0, 10000.0, "b╬\\0╬r = b╬\\fo╬r/2 = 200.0 mm  ‗  L╬\\e╬r/50 = 200.0 mm:"},
+      {"just above", 400.06, 10000.0, "b╬\\0╬r = b╬\\fo╬r/2 = 200.03 mm  ‗  L╬\\e╬r/50 = 200.0 mm:"},
+      {"within the tolerance below", 400.099, 10002.5, "b╬\\0╬r = b╬\\fo╬r/2 = 200.05 mm  ‗  L╬\\e╬r/50 = 200.05 mm:"},
+      {"far above", 600.0, 10000.0, "b╬\\0╬r = b╬\\fo╬r/2 = 300.0 mm  ‗  L╬\\e╬r/50 = 200.0 mm:"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    G1_Method g;
+    g.model.girder.b_fo = g.model.girder.b_fu = row.b_f;
+    g.model.L_e = row.L_e;
+    Buckling_Panel_Model run;
+    const output_test::List_Capture list;
+    g.Run(&run, list.get(), 1);
+    EXPECT_TRUE(Contains(list.text(), cp850::Utf8_To_Cp850(row.line).c_str())) << list.text();
+  }
+}
+
 TEST(EffectiveAreaMethod, Refusals) {
   const Annex_Note_Scope annex(3);
   struct Row {

@@ -15,6 +15,7 @@
 #include "buckling_test_sections.h"
 #include "output/list_capture.h"
 #include "plate_buckling/flange_moment_resistance.h"
+#include "platform/cp850_text.h"
 
 using namespace buckling_test;
 
@@ -114,6 +115,31 @@ TEST(ShearBuckling, SquarePanelBranchUpToAlpha1001) {
     const Plate_Record web = G2_Web(a);
     const double alpha = a / 1000.0;
     EXPECT_NEAR(Calc_Shear_Buckling_K_Tau(&web, nullptr, 0, 0, 1, 0, nullptr, 0), 4.0 + 5.34 / (alpha * alpha), 1e-12);
+  }
+}
+
+// The line of k_tau writes a/h_w against 1, which chooses the formula
+// (EN 1993-1-5 A.5, a panel within 0.001 of square taken as square), with
+// the digits that show the relation: web G2 (h_w 1000) with a as given;
+// k_tau = 4 + 5.34/(a/h_w)² up to 1.001, 5.34 + 4/(a/h_w)² above.
+TEST(ShearBuckling, TheAspectRatioLineShowsItsRelationToOne) {
+  const struct Row {
+    const char* source;
+    double a;
+    const char* line;  // UTF-8
+  } rows[] = {
+      {"just below 1", 999.0, "Schubbeulwert für a/h╬\\w╬r = 0.999 ≤ 1:  k╬\\τ╬r = 4 + 5.34/(a/h╬\\w╬r)² = 9.35"},
+      {"at 1", 1000.0, "Schubbeulwert für a/h╬\\w╬r = 1.00 ≤ 1:  k╬\\τ╬r = 4 + 5.34/(a/h╬\\w╬r)² = 9.34"},
+      {"above 1 within 0.001", 1000.5, "Schubbeulwert für a/h╬\\w╬r = 1.00 ≤ 1:  k╬\\τ╬r = 4 + 5.34/(a/h╬\\w╬r)² = 9.33"},
+      {"just above 1", 1002.0, "Schubbeulwert für a/h╬\\w╬r = 1.002 > 1:  k╬\\τ╬r = 5.34 + 4/(a/h╬\\w╬r)² = 9.32"},
+      {"well above 1", 2000.0, "Schubbeulwert für a/h╬\\w╬r = 2.00 > 1:  k╬\\τ╬r = 5.34 + 4/(a/h╬\\w╬r)² = 6.34"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Plate_Record web = G2_Web(row.a);
+    const output_test::List_Capture list;
+    Calc_Shear_Buckling_K_Tau(&web, nullptr, 0, 0, 1, 0, list.get(), 1);
+    EXPECT_NE(list.text().find(" " + cp850::Utf8_To_Cp850(row.line) + "\n"), std::string::npos) << list.text();
   }
 }
 

@@ -18,6 +18,7 @@
 #include "buckling_test_sections.h"
 #include "output/list_capture.h"
 #include "plate_buckling/flange_moment_resistance.h"
+#include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
 using namespace buckling_test;
@@ -184,6 +185,42 @@ TEST(ShearSection, SlendernessLimitIsExceededOnlyAboveTheTolerance) {
   Verify_Shear_Section(&g.model, &g.input, list.get(), 1, &error);
   EXPECT_EQ(g.model.U_v, 0.0);
   EXPECT_TRUE(Contains(list.text(), "Nachweis nicht erforderlich")) << list.text();
+}
+
+// The slenderness line at its bound writes h_w/t_w and the limit with the
+// digits that show the relation it states: S235 (ε = 1), η = 1.2 of the
+// annex, 72·ε/η = 60 exactly; t_w = 6 mm (the plate-buckling sample's web),
+// h_w 359.976 .. 360.06 mm.  The limit is exceeded only above 0.001.
+TEST(ShearSection, TheSlendernessLineShowsItsRelationAtTheBound) {
+  const Annex_Scope annex(0);
+  const std::string red = Get_Red_Colour_Escape(), reset = Get_Colour_Reset_Escape();
+  const struct Row {
+    const char* source;
+    double h_w;
+    int slender;
+    const char* ratio;
+  } rows[] = {
+      {"just below", 359.976, 0, "59.996"},
+      {"at the limit", 360.0, 0, "60.00"},
+      {"above within the tolerance", 360.003, 0, "60.00"},
+      {"just above: the named case 60.002", 360.012, 1, "60.002"},
+      {"above", 360.06, 1, "60.01"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Plate_Record web = Steel_Plate(6.0, row.h_w, 2500.0, 235.0);
+    const output_test::List_Capture list;
+    EXPECT_EQ(Check_Web_Slenderness_Limits(&web, nullptr, 0, 0, 0, 0, list.get(), 1, "w"), row.slender);
+    const std::string head = cp850::Utf8_To_Cp850(" Schubbeulen: h╬\\w╬r/t╬\\w╬r = ") + row.ratio;
+    const std::string limit = cp850::Utf8_To_Cp850("72╬/.╬r¥/┴ = 60.00");
+    const std::string line =
+        head +
+        (row.slender ? " " + red + cp850::Utf8_To_Cp850("╬H>╬r") + reset + " " + limit +
+                           cp850::Utf8_To_Cp850("  →  genauer Nachweis ") + Get_Red_Alarm_Marker()
+                     : cp850::Utf8_To_Cp850(" ≤ ") + limit + "  " + Get_Ok_Marker()) +
+        "\n";
+    EXPECT_NE(list.text().find(line), std::string::npos) << list.text();
+  }
 }
 
 // The slenderness limit takes epsilon from the web's own strength (EN

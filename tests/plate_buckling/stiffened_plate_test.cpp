@@ -357,3 +357,37 @@ TEST(Strut_On_Elastic_Foundation, Panel_as_long_as_a_c_within_0_001_takes_the_lo
 }
 
 }  // namespace
+
+namespace {
+
+// The interpolation of EN 1993-1-5 4.5.4(1) writes xi = sigma_cr,p/sigma_cr,c
+// - 1 against the bound it is held to with the digits that show the
+// relation (xi = q - 1 for q = sigma_cr,p/sigma_cr,c): below 0 and above 1
+// as computed, never "0.000 < 0" for -0.0004 nor "1.000 > 1" for 1.0004;
+// between the bounds as it stands.
+TEST(Column_Interaction, The_Interpolation_Line_Shows_Xi_Against_Its_Bound) {
+  const struct Row {
+    const char* source;
+    double q;
+    int depth;
+    const char* text;  // UTF-8
+  } rows[] = {
+      {"well below 1", 0.99, 2, "  mit  ξ = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = -0.010 < 0  →  ξ = 0"},
+      {"just below 1", 0.9996, 2, "  mit  ξ = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = -0.0004 < 0  →  ξ = 0"},
+      {"at 1", 1.0, 2, "  mit  ξ = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = 0.000,  0 ≤ ξ ≤ 1"},
+      {"between", 1.5, 2, "  mit  ξ = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = 0.500,  0 ≤ ξ ≤ 1"},
+      {"at 2", 2.0, 2, "  mit  ξ = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = 1.000,  0 ≤ ξ ≤ 1"},
+      {"just above 2", 2.0004, 2, "  mit  ξ = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = 1.0004 > 1  →  ξ = 1"},
+      {"well above 2", 2.5, 2, "  mit  ξ = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = 1.500 > 1  →  ξ = 1"},
+      {"depth 1: xi as taken", 0.9996, 1, "  mit  ξ = 0.000"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const double xi = row.q < 1.0 ? 0.0 : row.q > 2.0 ? 1.0 : row.q - 1.0;
+    const std::string text = materials_test::List_Text_Of(
+        [&](std::FILE* list) { Write_Column_Interpolation_Xi(list, row.depth, row.q, xi); });
+    EXPECT_EQ(text, " " + Cp(row.text) + "\n");
+  }
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "output/verdict_markers.h"
 #include "output/verdict_reasons.h"
 #include "plate_buckling/panel_classes.h"
+#include "platform/cp850_text.h"
 #include "support/code_page_text.h"
 
 using namespace buckling_test;
@@ -288,6 +289,10 @@ TEST(TransverseStiffeners, SecondOrderLinesNeverRescueTheStiffnessRequirement) {
   // Web 1000 × 10, sigma 100 both edges, a_1 = a_2 = 1000, e_max = 50:
   // N_Ed = 500 kN, sigma_m = 1.0, I_req = 12.79 cm⁴ > I_st = 10 cm⁴; the
   // second-order lines show sigma_st = 265.26 > 213.64 and w_st = 2.56 mm.
+  // The deflection held to w_el = b/300 = 3.33 mm is the one beyond the
+  // imperfection w_0 = 1000/300 = 3.333 mm: q = π/4·1.0·(3.333 + 3.333) =
+  // 5.236 N/mm, w_st = 5.236·(1000/π)⁴/(210000·10e4) = 2.5596 mm, w_st - w_0
+  // = -0.774 mm < 3.33 mm (its line once set w_st itself against w_el).
   Cross_Section stiffener = Flat_Stiffener(100.0, 10.0);
   stiffener.I_y = 10.0 * CM4;
   stiffener.I_T = 1e9;  // no torsional question here
@@ -298,7 +303,10 @@ TEST(TransverseStiffeners, SecondOrderLinesNeverRescueTheStiffnessRequirement) {
   EXPECT_NE(text.find("12.79"), std::string::npos);
   EXPECT_NE(text.find("265.26"), std::string::npos);
   EXPECT_NE(text.find("213.64"), std::string::npos);
-  EXPECT_NE(text.find("2.56"), std::string::npos);
+  EXPECT_NE(text.find(cp850::Utf8_To_Cp850("(E╬/.╬rI╬\\st╬r) = 2.560 mm,  w╬\\st╬r - w╬\\0╬r = -0.774 mm  <  w╬\\zul╬r = "
+                                            "b/300 = 3.33 mm")),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("gleich gro"), std::string::npos);
 }
 

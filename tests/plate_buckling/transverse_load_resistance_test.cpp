@@ -17,6 +17,7 @@
 #include "buckling_test_sections.h"
 #include "output/list_capture.h"
 #include "plate_buckling/stiffener_checks.h"
+#include "platform/cp850_text.h"
 
 using namespace buckling_test;
 
@@ -186,6 +187,38 @@ TEST(PatchLoad, FlatStiffenerTypeA) {
     EXPECT_NEAR(p.F_Rd(resistance.get(), 2), row.F_Rd, 0.01);
     for (const char* value : row.resistance_values)
       EXPECT_NE(resistance.text().find(value), std::string::npos) << value;
+  }
+}
+
+// The stiffener's share k_F,sl = (5.44 b_1/a - 0.21)·gamma_s^½ (EN 1993-1-5
+// 6.4(2)) written against 0 where it adds nothing: a panel a = 200 mm on
+// the web 1000 × 8 with the flat at b_1 = 60.1 mm (b_1/a = 0.3005 < 0.301,
+// so the stiffener counts) has gamma_s,2 = 13·0.2³ + 210·(0.3 - 0.3005) =
+// 0.104 - 0.105 = -0.001 < gamma_s,1: gamma_s takes no stiffness and k_F,sl
+// = 0, which reads "0.00 ≤ 0", never "0.00 < 0" (nor gamma_s "-0.00");
+// the flat at b_1 = 200 on a = 2000 mm adds 1.74 (FlatStiffenerTypeA).
+TEST(PatchLoad, AShareOfNoStiffnessReadsAsItIsHeldToZero) {
+  const Annex_Scope annex(0);
+  const Web_Width_Mode_Scope mode(0);
+  Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80.0, 8.0), 1);
+  const struct Row {
+    const char* source;
+    double a, b_1;
+    const char* share;  // UTF-8
+  } rows[] = {
+      {"gamma_s of no stiffness", 200.0, 60.1, " = 0.00 ≤ 0  →  Steifen unwirksam,  γ╬\\s╬r = γ╬\\s,2╬r = 0.00\n"},
+      {"a share", 2000.0, 200.0, " = 1.74,  γ╬\\s╬r = γ╬\\s,1╬r = 27.05\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    group.positions[0] = row.b_1;
+    const Plate_Record web = Steel_Plate(8.0, 1000.0, row.a, 235.0);
+    const output_test::List_Capture list;
+    Calc_Transverse_Load_K_F(PATCH_LOAD_TYPE_A, &web, &group, row.b_1, 1000.0 - row.b_1, 100, 0, 20, list.get(), 2);
+    const std::string line =
+        cp850::Utf8_To_Cp850("Steifenanteil k╬\\F,sl╬r = (5.44╬/.╬rb╬\\1╬r/a-0.21)╬/.╬rγ╬\\s╬r╬/1/2╬r") +
+        cp850::Utf8_To_Cp850(row.share);
+    EXPECT_NE(list.text().find(line), std::string::npos) << list.text();
   }
 }
 

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+#include "shell/file_words.h"
+
 #include "position/file_version.h"
 
 struct Position_Record;
@@ -92,7 +94,7 @@ int Write_Buckling_Block(std::FILE* file, const Buckling_Block* block);
 // location and bearing stiffener 0 to 2, source 0 to 2, the other switches
 // 0 or 1; after the legacy rules) or a failed section block: then neither
 // the block nor the position fields have changed.
-int Read_Buckling_Block(std::FILE* file, Position_Record* position, int version);
+int Read_Buckling_Block(File_Words& file, Position_Record* position, int version);
 
 // 1 when a plate-buckling position is a single panel verified under its
 // stress combinations (direct stress input, the reduced stress method and

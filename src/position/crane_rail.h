@@ -148,7 +148,7 @@ int Write_Crane_Rail_Block(std::FILE* file, const Crane_Rail_Record* rail);
 // dimensions whose derived section values overflow: the record is then
 // unchanged.  Blocks before version 8 hold no bolts: the record's bolts get
 // the strengths of their material's grade.
-int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version);
+int Read_Crane_Rail_Block(File_Words& file, Crane_Rail_Record* rail, int version);
 
 // The section "Kranbahn" of the input protocol; depth passes on to the
 // fastener description.  fastener_assumed: the rail was entered with

@@ -172,6 +172,8 @@ int Write_Material(std::FILE* file, const Material_Record* material);
 // or infinite, a grade above 0xFFFF (beyond every user grade), an
 // own-values switch or a buckling class other than 0 or 1.  Returns 0, or 1 for a refused or unreadable
 // block; the record is changed only when the block was read.
+// The words come from the file's reader (shell/file_words.h): the first
+// word refused is kept there by its line, as written and with its reason.
 int Read_Material(File_Words& file, Material_Record* material);
 
 // The material lines of the output list.  Steel (kinds 0, 1): the grade

@@ -94,6 +94,8 @@ int Write_Buckling_Block(std::FILE* file, const Buckling_Block* block);
 // location and bearing stiffener 0 to 2, source 0 to 2, the other switches
 // 0 or 1; after the legacy rules) or a failed section block: then neither
 // the block nor the position fields have changed.
+// The words come from the file's reader (shell/file_words.h): the first
+// word refused is kept there by its line, as written and with its reason.
 int Read_Buckling_Block(File_Words& file, Position_Record* position, int version);
 
 // 1 when a plate-buckling position is a single panel verified under its

@@ -193,4 +193,6 @@ int Write_Fatigue_Block(std::FILE* file, const Fatigue_Block* block);
 // damaged value, a point count outside 0..50 or a switch outside its values
 // (concept, consequence and the on/off switches 0 or 1, side 0 to 2, a
 // point's kind -1 to 3): the block is then unchanged.
+// The words come from the file's reader (shell/file_words.h): the first
+// word refused is kept there by its line, as written and with its reason.
 int Read_Fatigue_Block(File_Words& file, Fatigue_Block* block, int version);

@@ -169,6 +169,8 @@ bool Load_Combination_As_Read(const Load_Combination& combination, Load_Combinat
 // 1, wheel position 0 to 3, the on/off switches of the forces at the
 // unstiffened centroid, the reinforced bottom flange and, in blocks before
 // version 4, the transverse load): the record is then unchanged.
+// The words come from the file's reader (shell/file_words.h): the first
+// word refused is kept there by its line, as written and with its reason.
 int Read_Load_Block(File_Words& file, Position_Record* record);
 
 // Read_Load_Block of a block written without its lists

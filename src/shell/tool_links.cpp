@@ -314,28 +314,13 @@ bool Read_Float(File_Words& file, float* value) {
   return true;
 }
 
-// A whole number of the file (the kind of a set, a count); false, the word
-// refused, when it is none.
-bool Read_Whole(File_Words& file, int* value) {
-  std::string_view word;
-  if (!file.Next(&word)) return false;
-  switch (Read_Whole_Word(word, value)) {
-    case Whole_Reading::number: return true;
-    case Whole_Reading::not_whole: return file.Refuse(Word_Fault::not_whole);
-    case Whole_Reading::beyond_range: return file.Refuse(Word_Fault::beyond_range);
-    case Whole_Reading::damaged:
-    case Whole_Reading::none: break;
-  }
-  return file.Refuse(Word_Fault::not_a_number);
-}
-
 // Reads one set of m values; false when a value, the kind line or a text is
 // missing, or a number is not finite (Set_Not_Read says why).
 bool Read_Force_Set(File_Words& file, int m, Force_Set& set) {
   set.values.resize(static_cast<std::size_t>(m));
   for (float& value : set.values)
     if (!Read_Float(file, &value)) return false;
-  return Read_Whole(file, &set.kind) && Read_Float(file, &set.value) &&
+  return Read_Block_Number(file, &set.kind) && Read_Float(file, &set.value) &&
          Read_Quoted_Text_Skipping_Rest(file, set.text_1) >= 0 && Read_Quoted_Text_Skipping_Rest(file, set.text_2) >= 0;
 }
 
@@ -344,7 +329,7 @@ bool Read_Force_Set(File_Words& file, int m, Force_Set& set) {
 void Read_Force_Info(File_Words& file, int n, std::vector<Force_Set>& sets) {
   int count = 0;
   std::string_view word;
-  if (!Read_Whole(file, &count) || count != n || !file.Next(&word) || word != "Info") return;
+  if (!Read_Block_Number(file, &count) || count != n || !file.Next(&word) || word != "Info") return;
   for (int i = 0; i < n; ++i) {
     std::array<std::string, 5> info;
     for (std::string& text : info)
@@ -380,7 +365,7 @@ int Read_Force_Sets(const std::string& path, int max_sets) {
                                                                                          : Whole_Reading::none)) !=
           Whole_Reading::number)
     return refuse("beginnt nicht mit ihrer Version (V:).");
-  if (!Read_Whole(file, &n) || !Read_Whole(file, &m)) return refuse("nennt nicht die Zahl der Sätze und Werte."_cp);
+  if (!Read_Block_Number(file, &n) || !Read_Block_Number(file, &m)) return refuse("nennt nicht die Zahl der Sätze und Werte."_cp);
   if (max_sets <= 0) return 0;
   if (n <= 0) return refuse("nennt " + std::to_string(n) + " Sätze."_cp);
   if (m < 1 || m > IMPORTED_FORCES_MAX_VALUES) {

@@ -87,10 +87,12 @@ inline const std::vector<std::string>& Non_Finite_Spellings() {
   return spellings;
 }
 
-// The start and length of every token of the block that is a floating-point
-// number as the writers write them ("%lf": with a decimal point), the
-// leading version excepted.
-inline std::vector<std::pair<std::size_t, std::size_t>> Floating_Point_Tokens(const std::string& block) {
+// The start and length of every word of the block that reads as a number
+// (a version, a switch, a count or a value), the leading version excepted;
+// with points_only, those written with a decimal point, as the writers
+// write a floating-point number ("%lf").
+inline std::vector<std::pair<std::size_t, std::size_t>> Number_Tokens(const std::string& block,
+                                                                      bool points_only = false) {
   std::vector<std::pair<std::size_t, std::size_t>> tokens;
   bool version_passed = false;
   for (std::size_t at = 0; at < block.size();) {
@@ -103,11 +105,17 @@ inline std::vector<std::pair<std::size_t, std::size_t>> Floating_Point_Tokens(co
     const std::string token = block.substr(at, end - at);
     char* rest = nullptr;
     std::strtod(token.c_str(), &rest);
-    if (version_passed && *rest == '\0' && token.find('.') != std::string::npos) tokens.emplace_back(at, end - at);
+    if (version_passed && *rest == '\0' && (!points_only || token.find('.') != std::string::npos))
+      tokens.emplace_back(at, end - at);
     version_passed = true;
     at = end;
   }
   return tokens;
+}
+
+// The floating-point numbers of the block (Number_Tokens).
+inline std::vector<std::pair<std::size_t, std::size_t>> Floating_Point_Tokens(const std::string& block) {
+  return Number_Tokens(block, true);
 }
 
 // The words that no reader takes where a number stands, as a damaged or
@@ -120,28 +128,6 @@ inline const std::vector<std::string>& Damaged_Words() {
       std::string("-1500000\0", 9),                      // a NUL after the digits
       "15\x01" "00", "1,500.5"};
   return words;
-}
-
-// The start and length of every word of the block that reads as a number
-// (a version, a switch, a count or a value), the leading version excepted.
-inline std::vector<std::pair<std::size_t, std::size_t>> Number_Tokens(const std::string& block) {
-  std::vector<std::pair<std::size_t, std::size_t>> tokens;
-  bool version_passed = false;
-  for (std::size_t at = 0; at < block.size();) {
-    if (std::isspace(static_cast<unsigned char>(block[at]))) {
-      ++at;
-      continue;
-    }
-    std::size_t end = at;
-    while (end < block.size() && !std::isspace(static_cast<unsigned char>(block[end]))) ++end;
-    const std::string token = block.substr(at, end - at);
-    char* rest = nullptr;
-    std::strtod(token.c_str(), &rest);
-    if (version_passed && *rest == '\0') tokens.emplace_back(at, end - at);
-    version_passed = true;
-    at = end;
-  }
-  return tokens;
 }
 
 // The line (from 1) of the byte at.

@@ -9,6 +9,9 @@ namespace {
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
+// The escape byte of the list's lines (╬).
+constexpr unsigned char LIST_ESCAPE_BYTE = 0xCE;
+
 // Length of the decimal number at the start of text (sign, digits with an
 // optional point and fraction, an optional exponent), 0 when there is none.
 std::size_t Decimal_Prefix(std::string_view text) {
@@ -140,6 +143,8 @@ std::string Visible_Word(std::string_view word) {
       shown.append("<").append(NAMES[byte]).append(">");
     else if (byte == 0x7F)
       shown.append("<DEL>");
+    else if (byte == LIST_ESCAPE_BYTE)
+      shown.append("<CE>");
     else
       shown.push_back(c);
   }

@@ -56,8 +56,9 @@ Whole_Reading Read_Whole_Word(std::string_view word, int* value);
 
 // The word as a message shows it: every control byte (below 0x20, and
 // 0x7F) written by its name in angle brackets ("<NUL>", "<SOH>", "<DEL>"),
-// so that it never ends or breaks a message, every other byte as it
-// stands.
+// so that it never ends or breaks a message, and the list's escape byte
+// 0xCE (╬) by its code ("<CE>"), so that a word never formats the list line
+// that names it; every other byte as it stands.
 std::string Visible_Word(std::string_view word);
 
 // Whether the text holds a control byte (below 0x20, or 0x7F): a name that

@@ -192,6 +192,12 @@ TEST_F(Batch_Run, NoPassWhereNothingWasVerifiedOrTheGirderFails) {
       {"a negative version other than -1", [] { return Sample_With(" 22\n", " -2\n"); }, "160",
        Unreadable("Zeile 1: \xAE-2\xAF ist keine Dateiversion"),
        "Die Positionsdatei B001_01.INP kann nicht gelesen werden: Zeile 1:"},
+      // A NUL after N of the first combination: the word named whole, the
+      // NUL by its name, in the line and the list (the NUL once ended both
+      // at "\xAE-1500000").
+      {"a NUL after a number", [] { return Sample_With(" -1500000.000000 ", std::string(" -1500000\0 ", 11)); },
+       "160", Unreadable("Zeile 57: \xAE-1500000<NUL>\xAF ist keine g\x81ltige Zahl"),
+       "Zeile 57: \xAE-1500000<NUL>\xAF ist keine"},  // the list breaks the line after it
       {"an input-check error (panel length 0)",
        [] { return Sample_With(" 0.000000 0.000000 0.000000 2500.000000", " 0.000000 0.000000 0.000000 0.000000"); },
        "160", "", "Fehler in den Eingabedaten !!"},

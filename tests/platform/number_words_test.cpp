@@ -146,18 +146,20 @@ TEST(Number_Words, ATypedFieldReadsTheFilesGrammar) {
 }
 
 // Every control byte is shown by its name, so that a message never ends
-// at a NUL nor breaks its line; the letters of the code page stay.
+// at a NUL nor breaks its line, and the list's escape byte by its code; the
+// letters of the code page stay.
 TEST(Number_Words, AControlByteIsShownByItsName) {
   EXPECT_EQ(Visible_Word(std::string("-1500000\0", 9)), "-1500000<NUL>");
   EXPECT_EQ(Visible_Word(std::string("EC-Standar\0dparameter", 21)), "EC-Standar<NUL>dparameter");
   EXPECT_EQ(Visible_Word("\x01\t\n\r\x1B\x1F\x7F"), "<SOH><HT><LF><CR><ESC><US><DEL>");
   EXPECT_EQ(Visible_Word("\x84\x94\x81\xE1 ~"), "\x84\x94\x81\xE1 ~");
+  EXPECT_EQ(Visible_Word("1\xCE" "C5"), "1<CE>C5");
   for (int byte = 0; byte < 256; ++byte) {
     const std::string word(1, static_cast<char>(byte));
     const bool control = byte < 0x20 || byte == 0x7F;
     EXPECT_EQ(Holds_Control_Byte(word), control) << byte;
     EXPECT_EQ(Visible_Word(word).find('\0'), std::string::npos) << byte;
-    EXPECT_EQ(Visible_Word(word) == word, !control) << byte;
+    EXPECT_EQ(Visible_Word(word) == word, !control && byte != 0xCE) << byte;
   }
 }
 

@@ -426,7 +426,7 @@ int Read_Material(File_Words& file, Material_Record* material) {
     file.Refuse(Word_Fault::out_of_bounds, 0, LARGEST_GRADE_ID);
     return 1;
   }
-  if (!Read_Block_Switch(file, &m.own_values, SWITCH_OFF, SWITCH_ON)) return 1;
+  if (!Read_On_Off(file, &m.own_values)) return 1;
   if (!Read_Block_Numbers(file, {&f_y, &f_u, &m.beta_w, &m.E, &m.nu, &m.G, &m.alpha_T})) return 1;
   // What each version added.
   if (version < 1) {
@@ -439,7 +439,7 @@ int Read_Material(File_Words& file, Material_Record* material) {
     if (!Read_Token(file, m.name, sizeof m.name)) return 1;
     Decode_Tildes_To_Blanks(m.name);
   }
-  if (version >= 3 && !Read_Block_Switch(file, &m.buckling_class_B, SWITCH_OFF, SWITCH_ON)) return 1;
+  if (version >= 3 && !Read_On_Off(file, &m.buckling_class_B)) return 1;
 
   // A negative grade is no grade: the strengths in force are those of grade
   // 0, and the record keeps the number as the block holds it so that the

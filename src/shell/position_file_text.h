@@ -65,8 +65,6 @@ bool Read_Block_Numbers(File_Words& words, std::initializer_list<double*> values
 // A switch: a whole number from lowest to highest, the values a page
 // offers; another is refused as a value not offered.
 bool Read_Block_Switch(File_Words& words, int* value, int lowest, int highest);
-// An on/off switch: 0 or 1.
-inline bool Read_On_Off(File_Words& words, int* value) { return Read_Block_Switch(words, value, 0, 1); }
 
 // A count or a number of a table: a whole number from lowest to highest;
 // another is refused as out of its bounds.

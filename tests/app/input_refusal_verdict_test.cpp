@@ -545,6 +545,49 @@ TEST_F(Refused_Input_Run, AThinFlangeWeldUnderTheWheelIsNotedAndVerifiedAsEntere
   }
 }
 
+// The words of the samples that a damaged or hand-made file holds, each
+// refused by the batch run naming its line, the word as written and its
+// own reason, in the line on standard error and the list (each was once
+// refused with "... kann nicht gelesen werden." alone): a whole number
+// written "1.0" (the 162 sample's line 26, the girder's source), "22.0" as
+// the file's version, the method 0 of line 35, the 163 sample cut after
+// 1,500 bytes (its line 35 holds 16 of its 18 values), and the words of no
+// number in V_z of the 163 sample's first combination (line 57).
+TEST_F(Refused_Input_Run, EveryDamagedWordIsNamedByItsLineAsWrittenWithItsReason) {
+  struct Row {
+    const char* source;
+    const Edition* edition;
+    std::function<std::string()> position;
+    std::string reason;
+  };
+  std::vector<Row> rows = {
+      {"1.0 where a whole number stands", &FATIGUE, [] { return app_test::With_Value(Sample(FATIGUE), 26, 1, "1.0"); },
+       "Zeile 26: \xAE" "1.0\xAF ist keine ganze Zahl"},
+      {"22.0 as the version", &LOAD_INTRODUCTION, [] { return app_test::With_Value(Sample(LOAD_INTRODUCTION), 1, 1, "22.0"); },
+       "Zeile 1: \xAE" "22.0\xAF ist keine ganze Zahl"},
+      {"the method 0", &LOAD_INTRODUCTION, [] { return app_test::With_Value(Sample(LOAD_INTRODUCTION), 35, 11, "0"); },
+       "Zeile 35: \xAE" "0\xAF ist kein angebotener Wert (1 bis 2)"},
+      {"cut after 1,500 bytes", &LOAD_INTRODUCTION, [] { return Sample(LOAD_INTRODUCTION).substr(0, 1500); },
+       "Zeile 35: die Datei endet hier, der Zeile fehlen 2 Werte"},
+  };
+  for (const char* word : {"0x10", "12abc", "nan", "1e999", "+-1500000", "-+1500000", "e5", ".",
+                           "\x84" "100000", "\xEF\xBC\x91\xEF\xBC\x90"})
+    rows.push_back({word, &LOAD_INTRODUCTION, [word] { return app_test::With_Value(Sample(LOAD_INTRODUCTION), 57, 2, word); },
+                    "Zeile 57: \xAE" + std::string(word) + "\xAF ist keine g\x81ltige Zahl"});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    ASSERT_NE(row.position(), Sample(*row.edition));
+    const auto result = Run(*row.edition, row.position());
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, Unreadable(*row.edition, row.reason));
+    // The list names the line (the reason may be broken to its width).
+    EXPECT_NE(List().find("kann nicht gelesen werden: " + row.reason.substr(0, row.reason.find(':') + 1)),
+              std::string::npos)
+        << List();
+    Expect_Failed_Verdict();
+  }
+}
+
 // A switch outside its values makes the file a damaged one: the reader
 // refuses it, the run says so on standard error and in the list, naming
 // the line, the value as written and the values offered.  Each was once

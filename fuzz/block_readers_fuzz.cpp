@@ -26,12 +26,13 @@ namespace {
 // A record block of the position file: read, refused without change, or
 // accepted with finite numbers only.
 template <typename Record>
-void Fuzz_Block(int (*read)(std::FILE*, Record*), int (*write)(std::FILE*, const Record*), const Record& start,
+void Fuzz_Block(int (*read)(File_Words&, Record*), int (*write)(std::FILE*, const Record*), const Record& start,
                 const std::uint8_t* data, std::size_t size, void (*drop_texts)(Record*) = nullptr) {
   Record record = start;
   File_Handle file = fuzz::Stream_Of(data, size);
   if (!file) return;
-  if (read(file.get(), &record) != 0) {
+  File_Words words(file.get());
+  if (read(words, &record) != 0) {
     if (!(record == start)) std::abort();
     return;
   }

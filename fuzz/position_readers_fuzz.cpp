@@ -103,7 +103,8 @@ template <typename Record, typename Read, typename Write, typename Equal>
   {
     File_Handle file = Stream_Of_Text(input);
     if (!file) return;
-    if (read(file.get(), &first, version) != 0) {
+    File_Words words(file.get());
+    if (read(words, &first, version) != 0) {
       Finding_Unless(equal(first, start), "a refused block changed the record");
       return;
     }
@@ -113,13 +114,15 @@ template <typename Record, typename Read, typename Write, typename Equal>
   Record second = start;
   {
     File_Handle file = Stream_Of_Text(saved);
-    Finding_Unless(read(file.get(), &second, POSITION_FILE_VERSION) == 0, "a saved block is refused");
+    File_Words words(file.get());
+    Finding_Unless(read(words, &second, POSITION_FILE_VERSION) == 0, "a saved block is refused");
   }
   const std::string saved_again = fuzz::Written([&](std::FILE* out) { write(out, &second); });
   Record third = start;
   {
     File_Handle file = Stream_Of_Text(saved_again);
-    Finding_Unless(read(file.get(), &third, POSITION_FILE_VERSION) == 0, "a block saved twice is refused");
+    File_Words words(file.get());
+    Finding_Unless(read(words, &third, POSITION_FILE_VERSION) == 0, "a block saved twice is refused");
   }
   Finding_Unless(equal(second, third), "read -> write -> read of a save changed the record", saved, saved_again);
   Finding_Unless(fuzz::Written([&](std::FILE* out) { write(out, &third); }) == saved_again,
@@ -130,7 +133,7 @@ template <typename Record, typename Read, typename Write, typename Equal>
 
 // The buckling block, read through a position as the file reader reads it;
 // the block itself is compared.
-[[maybe_unused]] int Read_Buckling(std::FILE* file, Buckling_Block* block, int version) {
+[[maybe_unused]] int Read_Buckling(File_Words& file, Buckling_Block* block, int version) {
   Position_Record position;
   position.plate_buckling = 1;
   Init_Buckling_Block(&position.buckling);
@@ -166,7 +169,8 @@ struct Position {
   {
     File_Handle file = Stream_Of_Text(input);
     if (!file) return;
-    if (Read_Load_Block(file.get(), &first.r) != 0) {
+    File_Words words(file.get());
+    if (Read_Load_Block(words, &first.r) != 0) {
       Position start(edition);
       Finding_Unless(Same_Load_Data(first.r, start.r), "a refused block changed the record");
       return;
@@ -177,7 +181,8 @@ struct Position {
   };
   const auto read_save = [](const std::string& text, Position& p, const char* what) {
     File_Handle file = Stream_Of_Text(text);
-    Finding_Unless(Read_Load_Block(file.get(), &p.r) == 0, what);
+    File_Words words(file.get());
+    Finding_Unless(Read_Load_Block(words, &p.r) == 0, what);
   };
   const std::string saved = save(first);
   Position second(edition), third(edition);
@@ -319,7 +324,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Cross_Section start;
   Init_Cross_Section(&start);
   Fuzz_Block(
-      [](std::FILE* f, Cross_Section* s, int) { return Read_Cross_Section(f, s); },
+      [](File_Words& f, Cross_Section* s, int) { return Read_Cross_Section(f, s); },
       [](std::FILE* f, const Cross_Section* s) { return Write_Cross_Section(f, s); }, start, Same_Section, 0, input);
 #elif defined(FUZZ_BUCKLING)
   Buckling_Block start;

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/page_services.h"
 #include "app/position_actions.h"
@@ -51,8 +53,12 @@ void Export_Position_Data() {
 namespace {
 
 // The read-error box of the import: the position being worked on stays.
-void Report_Import_Read_Error() {
-  Show_Notice("Lesefehler", {"Die Daten können nicht gelesen werden!"_cp, "Die bisherigen Daten bleiben erhalten."});
+// A refused word of the file is named after the first line.
+void Report_Import_Read_Error(const Word_Refusal& refused = {}) {
+  std::vector<std::string> lines = {"Die Daten können nicht gelesen werden!"_cp};
+  if (refused) lines.push_back(Word_Refusal_Text(refused));
+  lines.push_back("Die bisherigen Daten bleiben erhalten.");
+  Show_Notice("Lesefehler", lines);
 }
 
 }  // namespace
@@ -72,7 +78,8 @@ void Import_Position_Data() {
     Show_Notice("Datenimport", {"Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp});
   } else {
     Program.import_flag = 1;
-    if (Read_Position_File_For_The_Window(file.get(), &Current_Position) == 0) {
+    Word_Refusal refused;
+    if (Read_Position_File_For_The_Window(file.get(), &Current_Position, &refused) == 0) {
       Note_Position_Imported();
       // The derived input follows the imported position; the lists it
       // brought must not be overwritten by the tables of the page.
@@ -89,7 +96,7 @@ void Import_Position_Data() {
       // The reader leaves the record as it was: a damaged or newer exchange
       // file costs the engineer nothing of the position being worked on,
       // nor its national annex.
-      Report_Import_Read_Error();
+      Report_Import_Read_Error(refused);
     }
   }
   Switch_To_Dialog_Units();

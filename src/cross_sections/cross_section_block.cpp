@@ -23,13 +23,14 @@ void Show_Once(bool& shown, const char* text) {
   if (!Program.batch_mode) Show_Notice("Profilmanager", {text});
 }
 
-// The name token: at most 39 characters, tildes turned into blanks, padded.
-bool Read_Name(std::FILE* file, char* name) {
-  char token[PROFILE_NAME_SIZE + 1] = {};
-  if (std::fscanf(file, "%40s", token) != 1) return false;
-  if (std::strlen(token) > PROFILE_NAME_SIZE - 1) return false;  // longer than the field: damaged
-  Decode_Tildes_To_Blanks(token);
-  std::memcpy(name, token, PROFILE_NAME_SIZE);
+// The name word: at most 39 characters (a longer one is longer than the
+// field: damaged), tildes turned into blanks, padded.
+bool Read_Name(File_Words& file, char* name) {
+  std::string token;
+  if (!Read_Block_Text(file, &token, PROFILE_NAME_SIZE - 1)) return false;
+  Decode_Tildes_To_Blanks(token.data());
+  std::memset(name, 0, PROFILE_NAME_SIZE);
+  token.copy(name, PROFILE_NAME_SIZE - 1);
   Pad_String_Blanks(name, PROFILE_NAME_SIZE);
   return true;
 }
@@ -66,16 +67,18 @@ int Write_Cross_Section(std::FILE* file, const Cross_Section* section) {
   return 0;
 }
 
-int Read_Cross_Section(std::FILE* file, Cross_Section* section) {
-  if (!file || !section) return 1;
+int Read_Cross_Section(File_Words& file, Cross_Section* section) {
+  if (!section) return 1;
   Cross_Section s;
   Init_Cross_Section(&s);
   int version = 0;
-  if (!Read_Block_Number(file, &version)) return 1;
-  if (!Check_Data_Version(version, CROSS_SECTION_BLOCK_VERSION, 0)) return 1;
-  if (!Read_Block_Number(file, &s.source) || !Read_Block_Number(file, &s.kind) || !Read_Block_Number(file, &s.h) ||
+  if (!Read_Block_Version(file, &version, CROSS_SECTION_BLOCK_VERSION)) return 1;
+  if (!Read_Block_Switch(file, &s.source, SECTION_SOURCE_PARAMETRIC, SECTION_SOURCE_DESCRIPTOR)) return 1;
+  // Versions 0 and 1 knew one parametric kind fewer (see below).
+  const int kinds = version <= 1 && s.source == SECTION_SOURCE_PARAMETRIC ? PROFILE_KIND_COUNT - 1 : PROFILE_KIND_COUNT;
+  if (!Read_Block_Switch(file, &s.kind, PROFILE_NONE, kinds - 1) || !Read_Block_Number(file, &s.h) ||
       !Read_Block_Number(file, &s.t_w) || !Read_Block_Number(file, &s.b_fo) || !Read_Block_Number(file, &s.t_fo) ||
-      !Read_Block_Number(file, &s.b_fu) || !Read_Block_Number(file, &s.t_fu) || !Read_Block_Number(file, &s.rolled) ||
+      !Read_Block_Number(file, &s.b_fu) || !Read_Block_Number(file, &s.t_fu) || !Read_On_Off(file, &s.rolled) ||
       !Read_Block_Number(file, &s.r) || !Read_Block_Number(file, &s.a_o) || !Read_Block_Number(file, &s.a_u))
     return 1;
   if (version > 0 && !Read_Name(file, s.name)) return 1;
@@ -88,7 +91,7 @@ int Read_Cross_Section(std::FILE* file, Cross_Section* section) {
   const int installed = Check_Profile_Manager(nullptr);
   int stored_manager = 0;
   if (version >= 4) {
-    if (!Read_Block_Number(file, &stored_manager)) return 1;
+    if (!Read_On_Off(file, &stored_manager)) return 1;
     if (!installed && stored_manager == 1 && s.source == SECTION_SOURCE_LIBRARY) {
       s.source = SECTION_SOURCE_PARAMETRIC;
       Show_Once(Missing_Manager_Shown,
@@ -101,16 +104,9 @@ int Read_Cross_Section(std::FILE* file, Cross_Section* section) {
   }
   s.new_manager = installed;
   if (version >= 5 && (!Read_Block_Number(file, &s.b_uo) || !Read_Block_Number(file, &s.b_uu))) return 1;
-  if (version >= 6 && (!Read_Block_Number(file, &s.through_welded_top) || !Read_Block_Number(file, &s.through_welded_bottom))) return 1;
-  if (version >= 10 && !Read_Block_Number(file, &s.hot_finished)) return 1;
-  if (!Switches_Within_Range({{s.source, SECTION_SOURCE_PARAMETRIC, SECTION_SOURCE_DESCRIPTOR},
-                              {s.kind, PROFILE_NONE, PROFILE_KIND_COUNT - 1},
-                              On_Off(s.rolled),
-                              On_Off(stored_manager),
-                              On_Off(s.through_welded_top),
-                              On_Off(s.through_welded_bottom),
-                              On_Off(s.hot_finished)}))
+  if (version >= 6 && (!Read_On_Off(file, &s.through_welded_top) || !Read_On_Off(file, &s.through_welded_bottom)))
     return 1;
+  if (version >= 10 && !Read_On_Off(file, &s.hot_finished)) return 1;
   *section = s;
   return 0;
 }

@@ -22,6 +22,8 @@
 
 #include <cstdio>
 
+#include "shell/file_words.h"
+
 #include "cross_sections/cross_section.h"
 
 inline constexpr int CROSS_SECTION_BLOCK_VERSION = 10;
@@ -40,4 +42,6 @@ int Write_Cross_Section(std::FILE* file, const Cross_Section* section);
 // outside its values (source 0 to 2, kind 0 to 17, the rolled, new-manager,
 // through-welded and hot-finished switches 0 or 1); the section is then as
 // it was.
-int Read_Cross_Section(std::FILE* file, Cross_Section* section);
+// The words come from the file's reader (shell/file_words.h): the first
+// word refused is kept there by its line, as written and with its reason.
+int Read_Cross_Section(File_Words& file, Cross_Section* section);

@@ -248,13 +248,15 @@ void Add_Stress_Combinations(const Page& page, Buckling_Block& b, int editable, 
     // combination is switched on.
     const int* row_slot = Take_Input_Enable_Slot(editable && switches[i]);
     const int colour = *row_slot ? c.black : c.silver;
-    const auto field_at = [&](int dx, double* value) {
+    // Each named by its column and the combination's number.
+    const auto field_at = [&](int dx, double* value, const char* symbol) {
       Add_Area_Float_Field(page.area, page.x + dx, y, value, "%7.1f", c.font_normal, colour, row_slot);
+      Set_Item_Field_Name(page.area, std::string(symbol) + " (" + std::to_string(i + 1) + ")");
     };
-    field_at(45, &s[STRESS_SIGMA_X_TOP][i]);
-    field_at(145, &s[STRESS_SIGMA_X_BOTTOM][i]);
-    field_at(245, &s[STRESS_TAU][i]);
-    if (transverse) field_at(345, &s[STRESS_SIGMA_Z][i]);
+    field_at(45, &s[STRESS_SIGMA_X_TOP][i], "σ_x,Ed,o"_cp);
+    field_at(145, &s[STRESS_SIGMA_X_BOTTOM][i], "σ_x,Ed,u"_cp);
+    field_at(245, &s[STRESS_TAU][i], "τ_Ed"_cp);
+    if (transverse) field_at(345, &s[STRESS_SIGMA_Z][i], "σ_z,Ed"_cp);
     y += line;
     Take_Input_Enable_Slot(editable);
   }

@@ -234,12 +234,15 @@ void Report_Damaged_Rows(const std::vector<Damaged_Control_Word_Row>& damaged) {
   if (damaged.empty()) return;
   std::vector<std::string> lines = {"Diese Zeilen der Datei sind nicht lesbar:"};
   for (const std::string& line : Damaged_Row_Lines(damaged, REFUSED_SETS_NAMED)) lines.push_back(line);
-  lines.push_back(damaged.size() == 1 ? "Diese Zeile wurde nicht übernommen."_cp
-                                      : "Diese " + std::to_string(damaged.size()) + " Zeilen wurden nicht übernommen."_cp);
+  // A row over a line end refuses each of its lines.
+  int refused = 0;
+  for (const Damaged_Control_Word_Row& row : damaged) refused += std::max(row.lines, 1);
+  lines.push_back(refused == 1 ? "Diese Zeile wurde nicht übernommen."_cp
+                               : "Diese " + std::to_string(refused) + " Zeilen wurden nicht übernommen."_cp);
   Show_Notice(FORCE_IMPORT_TITLE, lines);
 }
 
-void Report_Designations_Cut(const char* designations, int designation_size, int count) {
+void Report_Designations_Cut(const char* designations, int designation_size, int count, const int* lengths) {
   if (!designations || designation_size <= 0) return;
   std::vector<std::string> lines;
   int cut = 0;
@@ -248,10 +251,12 @@ void Report_Designations_Cut(const char* designations, int designation_size, int
     const std::string text = Trimmed_Designation(std::string(designation, strnlen(designation, designation_size)).c_str());
     if (text.size() <= static_cast<std::size_t>(LOAD_COMBINATION_NAME_LENGTH)) continue;
     if (++cut > REFUSED_SETS_NAMED) continue;
-    // A designation that fills its slot was longer still.
-    const bool filled = text.size() + 1 >= static_cast<std::size_t>(designation_size);
+    // A designation that fills its slot was longer still: the length the
+    // file holds, where it is told.
+    const std::size_t length = lengths ? static_cast<std::size_t>(std::max(lengths[r], 0)) : text.size();
+    const bool filled = !lengths && text.size() + 1 >= static_cast<std::size_t>(designation_size);
     lines.push_back("Satz " + std::to_string(r + 1) + ": \"" + Shortened_Text(text, DESIGNATION_SHOWN) + "\" (" +
-                    (filled ? "mindestens " : "") + std::to_string(text.size()) + " Zeichen)");
+                    (filled ? "mindestens " : "") + std::to_string(std::max(length, text.size())) + " Zeichen)");
   }
   if (cut == 0) return;
   if (cut > REFUSED_SETS_NAMED) lines.push_back("... und " + std::to_string(cut - REFUSED_SETS_NAMED) + " weitere");
@@ -262,9 +267,9 @@ void Report_Designations_Cut(const char* designations, int designation_size, int
 }
 
 int Append_Imported_Rows(int table, const double* values, int n, const char* designations, int designation_size,
-                         int count, First_Row_Not_Taken* first) {
+                         int count, First_Row_Not_Taken* first, const int* designation_lengths) {
   if (!values || count <= 0) return 0;
-  Report_Designations_Cut(designations, designation_size, count);
+  Report_Designations_Cut(designations, designation_size, count, designation_lengths);
   std::vector<Load_Table_Row> rows;
   rows.reserve(static_cast<std::size_t>(count));
   for (int r = 0; r < count; ++r) {
@@ -357,40 +362,30 @@ void Import_Forces_From_Text_File(int table) {
   std::vector<double> values = Work_Buffer<double>(static_cast<std::size_t>(n) * LOAD_TABLE_MAX_ROWS);
   std::vector<char> designations =
       Work_Buffer<char>(static_cast<std::size_t>(TEXT_DESIGNATION_SIZE) * LOAD_TABLE_MAX_ROWS);
-  int count = 0;
-  int beyond = 0;  // rows of the file past the buffer of 10000: never taken
-  std::vector<Damaged_Control_Word_Row> damaged;
-  Import_Control_Word_Block(values.data(), &count, n, n, LOAD_TABLE_MAX_ROWS, designations.data(),
-                            TEXT_DESIGNATION_SIZE, 'S', &beyond, &damaged, TEXT_SHORT_ROW_VALUES,
-                            Load_Column_Refusal);
-  Report_Damaged_Rows(damaged);
-  if (count <= 0) {
-    if (damaged.empty()) Report_No_Rows();
+  Control_Word_Rows read;
+  const Control_Word_Table rows{values.data(), n, n, n * LOAD_TABLE_MAX_ROWS, designations.data(),
+                                TEXT_DESIGNATION_SIZE};
+  Import_Control_Word_Block(rows, 'S', {Number_Precision::full, TEXT_SHORT_ROW_VALUES, Load_Column_Refusal}, &read);
+  Report_Damaged_Rows(read.damaged);
+  if (read.count <= 0) {
+    if (read.damaged.empty()) Report_No_Rows();
     return;
   }
   const double zeros[LOAD_TABLE_VALUES] = {};
   const Load_Table_Row blank = Make_Load_Table_Row(nullptr, zeros);
   Set_Table_Template_Row(table, &blank);
   First_Row_Not_Taken first;
-  const int not_taken =
-      Append_Imported_Rows(table, values.data(), n, designations.data(), TEXT_DESIGNATION_SIZE, count, &first);
+  const int not_taken = Append_Imported_Rows(table, values.data(), n, designations.data(), TEXT_DESIGNATION_SIZE,
+                                             read.count, &first, read.designation_lengths.data());
   // Rows beyond the 10000 read follow every row read.
-  if (not_taken == 0 && beyond > 0) first.place = count + 1;
-  Report_Rows_Not_Taken(not_taken + beyond, first, "Datei");
+  if (not_taken == 0 && read.beyond > 0) first.place = read.count + 1;
+  Report_Rows_Not_Taken(not_taken + read.beyond, first, "Datei");
 }
 
-int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,
-                              int designation_size, char letter, int* rows_beyond,
-                              std::vector<Damaged_Control_Word_Row>* damaged, int short_n,
-                              Value_Refusal refuse_value) {
+bool Import_Control_Word_Block(const Control_Word_Table& table, char letter, const Control_Word_Rows_Options& options,
+                               Control_Word_Rows* rows) {
   File_Handle file = Prompt_Data_File_Name(0);
-  if (!file) return 1;
-  int read = 0;
-  const long long capacity = static_cast<long long>(n) * rows;
-  const bool any = Read_Control_Word_Block(file.get(), values, n, stride,
-                                           static_cast<int>(std::min<long long>(capacity, 0x7FFFFFFF)), designations,
-                                           designation_size, letter, &read, rows_beyond, damaged,
-                                           Number_Precision::full, short_n, refuse_value);
-  if (count) *count = read;
-  return any ? 1 : 0;
+  if (!file) return false;
+  *rows = Read_Control_Word_Rows(file.get(), letter, table, options);
+  return true;
 }

@@ -65,23 +65,22 @@ void Import_Forces_From_Environment(int table);
 // the file included, are reported by their number (Report_Rows_Not_Taken).
 void Import_Forces_From_Text_File(int table);
 
-// Asks for a file (Prompt_Data_File_Name), reads one block of the letter
-// from its start (capacity n x rows values) and closes it.  1 when no file
-// was opened (*count then unchanged), otherwise 1 when at least one row was
-// read and 0 when none.  With rows_beyond the rows of the block past the
-// capacity are counted into *rows_beyond (Read_Control_Word_Block); it is
-// left unchanged when no file was opened.
-int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,
-                              int designation_size, char letter, int* rows_beyond = nullptr,
-                              std::vector<Damaged_Control_Word_Row>* damaged = nullptr, int short_n = 0,
-                              Value_Refusal refuse_value = nullptr);
+// Asks for a file (Prompt_Data_File_Name), reads the whole block of the
+// letter from its start into the table (Read_Control_Word_Rows: the rows
+// read, those beyond its capacity counted, the damaged ones listed, the
+// length of each designation the file holds) and closes it.  false when no
+// file was opened (*rows then unchanged).
+bool Import_Control_Word_Block(const Control_Word_Table& table, char letter, const Control_Word_Rows_Options& options,
+                               Control_Word_Rows* rows);
 
 // The box of the rows of a text file that an import did not take because a
 // value of theirs is no number or missing, titled "Schnittgrößen einlesen":
 // "Diese Zeilen der Datei sind nicht lesbar:", each row by its line,
-// designation and value (Damaged_Row_Lines: "Zeile 4 «x»: «-1.500,5» ist
-// keine gültige Zahl"), the first ten of them, and "Diese Zeile wurde nicht
-// übernommen." (or "Diese <n> Zeilen wurden ...").  No box for none.
+// designation and value, or the values it lacks (Damaged_Row_Lines: "Zeile
+// 4 «x»: «-1.500,5» ist keine gültige Zahl", "Zeile 2 «Lk vier»: 2 Werte
+// fehlen"), the first ten of them, and "Diese Zeile wurde nicht
+// übernommen." (or "Diese <n> Zeilen wurden ...", counting every line a
+// row over a line end stood on).  No box for none.
 void Report_Damaged_Rows(const std::vector<Damaged_Control_Word_Row>& damaged);
 
 // The sets of an import that the table takes, in order: those with a
@@ -100,9 +99,12 @@ std::vector<Load_Table_Row> Keep_Sound_Sets(const std::vector<Load_Table_Row>& s
 // 1234567890\" (51 Zeichen)" for the first ten of them, "... und <n>
 // weitere", and "Die Bezeichnung wurde auf 40 Zeichen gekürzt." (or "Die
 // <n> Bezeichnungen wurden ...").  designations: count designations of
-// designation_size bytes each, numbered from 1.  No box when none is
-// longer.
-void Report_Designations_Cut(const char* designations, int designation_size, int count);
+// designation_size bytes each, numbered from 1; lengths (where given): the
+// length of each as the file holds it, however long ("(10003 Zeichen)"),
+// otherwise one that fills its slot is "mindestens" as long.  No box when
+// none is longer.
+void Report_Designations_Cut(const char* designations, int designation_size, int count,
+                             const int* lengths = nullptr);
 
 // The first imported row a full table did not take: its place among the
 // rows the import offered (from 1; 0: none named) and its designation.
@@ -117,9 +119,11 @@ struct First_Row_Not_Taken {
 // characters, Report_Designations_Cut); rows with
 // a value the table does not take are left out (Keep_Sound_Sets).  Rows
 // that would take the table beyond 10000 are not appended; their number is
-// the result, and the first of them is named in *first (when given).
+// the result, and the first of them is named in *first (when given).  The
+// lengths of the designations as their file holds them, where given, name
+// those cut (Report_Designations_Cut).
 int Append_Imported_Rows(int table, const double* values, int n, const char* designations, int designation_size,
-                         int count, First_Row_Not_Taken* first = nullptr);
+                         int count, First_Row_Not_Taken* first = nullptr, const int* designation_lengths = nullptr);
 
 // Puts imported rows into the table: rows with a value the table does not
 // take are left out (Keep_Sound_Sets); leading empty rows are overwritten,

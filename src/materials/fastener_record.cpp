@@ -349,10 +349,24 @@ void Print_Bolt(const Fastener_Record& f, int shear_plane, int print_flags, std:
 // Type, size, strength class and hole type select rows of the catalogue and
 // of the list's texts; a value outside them is a damaged block.  The
 // material index is free: anchor bolts keep their strength class in it.
-bool Selects_Catalogue_Rows(const Fastener_Record& f) {
-  return f.type >= FASTENER_BOLT && f.type <= FASTENER_ANCHOR_BOLT && f.size >= 0 && f.size < BOLT_SIZE_COUNT &&
-         f.strength_class >= 0 && f.strength_class < STRENGTH_CLASS_COUNT && f.hole_type >= HOLE_NORMAL &&
-         f.hole_type <= HOLE_LONG_SLOT_LONGITUDINAL;
+// The rows an item of a block of the version selects: false for an item
+// that selects none.  Version 0 counted the sizes from M12.
+bool Catalogue_Rows(int Fastener_Record::*field, int version, int* lowest, int* highest) {
+  *lowest = 0;
+  if (field == &F::type) {
+    *lowest = FASTENER_BOLT;
+    *highest = FASTENER_ANCHOR_BOLT;
+  } else if (field == &F::size) {
+    *highest = BOLT_SIZE_COUNT - 1 - (version < VERSION_SIZES_FROM_M5 ? VERSION_0_SIZE_OFFSET : 0);
+  } else if (field == &F::strength_class) {
+    *highest = STRENGTH_CLASS_COUNT - 1;
+  } else if (field == &F::hole_type) {
+    *lowest = HOLE_NORMAL;
+    *highest = HOLE_LONG_SLOT_LONGITUDINAL;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -382,26 +396,24 @@ int Write_Fastener(std::FILE* file, const Fastener_Record* fastener) {
   return std::fprintf(file, " 0 0.0 0.0 0\n") < 0 ? 1 : 0;
 }
 
-int Read_Fastener(std::FILE* file, Fastener_Record* fastener) {
-  if (!file || !fastener) return 1;
+int Read_Fastener(File_Words& file, Fastener_Record* fastener) {
+  if (!fastener) return 1;
   int version = 0;
-  if (!Read_Block_Number(file, &version)) return 1;
-  if (!Check_Data_Version(version, FASTENER_BLOCK_VERSION, 0)) return 1;
+  if (!Read_Block_Version(file, &version, FASTENER_BLOCK_VERSION)) return 1;
 
   Fastener_Record f = *fastener;
   for (const Block_Item& item : BLOCK_ITEMS) {
     if (item.since > version) break;  // the items are in the order the versions added them
-    const bool read = item.int_field ? Read_Block_Number(file, &(f.*item.int_field))
-                                     : Read_Block_Number(file, &(f.*item.double_field));
+    int lowest = 0, highest = 0;
+    const bool read = !item.int_field ? Read_Block_Number(file, &(f.*item.double_field))
+                      : Catalogue_Rows(item.int_field, version, &lowest, &highest)
+                          ? Read_Block_Switch(file, &(f.*item.int_field), lowest, highest)
+                          : Read_Block_Number(file, &(f.*item.int_field));
     if (!read) return 1;
   }
-  // Version 0 counted the sizes from M12: the offset is added only to a size
-  // that has a row after it, so that a damaged size cannot overflow.
-  if (version < VERSION_SIZES_FROM_M5) {
-    if (f.size < 0 || f.size >= BOLT_SIZE_COUNT - VERSION_0_SIZE_OFFSET) return 1;
-    f.size += VERSION_0_SIZE_OFFSET;
-  }
-  if (!Selects_Catalogue_Rows(f)) return 1;
+  // Version 0 counted the sizes from M12: the offset is added to a size
+  // that has a row after it (Catalogue_Rows), so that it cannot overflow.
+  if (version < VERSION_SIZES_FROM_M5) f.size += VERSION_0_SIZE_OFFSET;
   if (Read_Material(file, &f.material)) return 1;
   int reserved_int = 0;
   double reserved_a = 0.0, reserved_b = 0.0;

@@ -109,7 +109,9 @@ int Write_Fastener(std::FILE* file, const Fastener_Record* fastener);
 // is checked before the offset).  Returns 0, or 1 for a refused or
 // unreadable block; the record is changed only when the whole block was
 // read.
-int Read_Fastener(std::FILE* file, Fastener_Record* fastener);
+// The words come from the file's reader (shell/file_words.h): the first
+// word refused is kept there by its line, as written and with its reason.
+int Read_Fastener(File_Words& file, Fastener_Record* fastener);
 
 // Shear-plane marks of Print_Fastener.
 inline constexpr int SHEAR_PLANE_NONE = -1;

@@ -178,17 +178,13 @@ int Take_Grade_Values(Material_Record* m, double t, const Input_Error_Report& re
 
 bool Differ(double a, double b) { return std::fabs(a - b) > COMPARE_TOLERANCE; }
 
-// Reads the next whitespace-separated token, keeping its first size - 1
-// characters; false when the file ends first.
-bool Read_Token(std::FILE* file, char* text, std::size_t size) {
-  int c = 0;
-  while ((c = std::fgetc(file)) != EOF && std::isspace(c)) {
-  }
-  if (c == EOF) return false;
-  std::size_t length = 0;
-  for (; c != EOF && !std::isspace(c); c = std::fgetc(file))
-    if (length + 1 < size) text[length++] = static_cast<char>(c);
-  if (c != EOF) std::ungetc(c, file);
+// Reads the next word, keeping its first size - 1 characters; false when
+// the file ends first or the word holds a control byte (Read_Block_Text).
+bool Read_Token(File_Words& file, char* text, std::size_t size) {
+  std::string word;
+  if (!Read_Block_Text(file, &word)) return false;
+  const std::size_t length = std::min(word.size(), size - 1);
+  word.copy(text, length);
   text[length] = '\0';
   return true;
 }
@@ -415,19 +411,22 @@ int Write_Material(std::FILE* file, const Material_Record* material) {
   return written ? 0 : 1;
 }
 
-int Read_Material(std::FILE* file, Material_Record* material) {
-  if (!file || !material) return 1;
+int Read_Material(File_Words& file, Material_Record* material) {
+  if (!material) return 1;
   int version = 0;
-  if (!Read_Block_Number(file, &version)) return 1;
-  if (!Check_Data_Version(version, MATERIAL_BLOCK_VERSION, 0)) return 1;
+  if (!Read_Block_Version(file, &version, MATERIAL_BLOCK_VERSION)) return 1;
 
   Material_Record m = *material;
   double f_y = 0.0, f_u = 0.0;  // version 0: the strengths of every band
-  if (!Read_Block_Number(file, &m.grade) || !Read_Block_Number(file, &m.own_values)) return 1;
   // Grades of the table, of the library and the user's own (ids up to
   // 0xFFFF) are kept, negative ones too (see below); a larger number is no
   // grade at all.
-  if (m.grade > LARGEST_GRADE_ID) return 1;
+  if (!Read_Block_Number(file, &m.grade)) return 1;
+  if (m.grade > LARGEST_GRADE_ID) {
+    file.Refuse(Word_Fault::out_of_bounds, 0, LARGEST_GRADE_ID);
+    return 1;
+  }
+  if (!Read_On_Off(file, &m.own_values)) return 1;
   if (!Read_Block_Numbers(file, {&f_y, &f_u, &m.beta_w, &m.E, &m.nu, &m.G, &m.alpha_T})) return 1;
   // What each version added.
   if (version < 1) {
@@ -440,8 +439,7 @@ int Read_Material(std::FILE* file, Material_Record* material) {
     if (!Read_Token(file, m.name, sizeof m.name)) return 1;
     Decode_Tildes_To_Blanks(m.name);
   }
-  if (version >= 3 && !Read_Block_Number(file, &m.buckling_class_B)) return 1;
-  if (!Switches_Within_Range({On_Off(m.own_values), On_Off(m.buckling_class_B)})) return 1;
+  if (version >= 3 && !Read_On_Off(file, &m.buckling_class_B)) return 1;
 
   // A negative grade is no grade: the strengths in force are those of grade
   // 0, and the record keeps the number as the block holds it so that the

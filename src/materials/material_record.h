@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/file_words.h"
+
 inline constexpr int MATERIAL_KIND_STEEL_TABLE = 0;
 inline constexpr int MATERIAL_KIND_STEEL_LIBRARY = 1;
 inline constexpr int MATERIAL_KIND_ALUMINIUM = 2;
@@ -170,7 +172,9 @@ int Write_Material(std::FILE* file, const Material_Record* material);
 // or infinite, a grade above 0xFFFF (beyond every user grade), an
 // own-values switch or a buckling class other than 0 or 1.  Returns 0, or 1 for a refused or unreadable
 // block; the record is changed only when the block was read.
-int Read_Material(std::FILE* file, Material_Record* material);
+// The words come from the file's reader (shell/file_words.h): the first
+// word refused is kept there by its line, as written and with its reason.
+int Read_Material(File_Words& file, Material_Record* material);
 
 // The material lines of the output list.  Steel (kinds 0, 1): the grade
 // line "Stahlgüte <grade>  (<name>)" or, with own values, "<name>,

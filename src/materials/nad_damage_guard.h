@@ -13,15 +13,15 @@
 
 // Runs read() (the group reader proper, which returns its own result) and
 // returns that result, unless Scan_Finite_Double or Scan_Block_Version met a
-// damaged number meanwhile: then *group is set back and refused returned
-// (the reader's own code of a failed read: 1 for most, 0 for the readers
-// that return fscanf's count).
+// damaged number of the file meanwhile (Damaged_Number_Watch): then *group
+// is set back and refused returned (the reader's own code of a failed read:
+// 1 for most, 0 for the readers that return fscanf's count).
 template <typename Group, typename Read>
-int Read_Refusing_Damaged_Numbers(Group* group, Read read, int refused = 1) {
+int Read_Refusing_Damaged_Numbers(std::FILE* file, Group* group, Read read, int refused = 1) {
   const Group before = *group;
-  const unsigned long seen = Damaged_Numbers_Seen();
+  const Damaged_Number_Watch watch(file);
   const int result = read();
-  if (Damaged_Numbers_Seen() == seen) return result;
+  if (!watch.seen()) return result;
   *group = before;
   return refused;
 }

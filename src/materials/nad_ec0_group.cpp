@@ -179,5 +179,5 @@ int Read_EC0_Body(std::FILE* file, NAD_EC0_Group* group, int format) {
 
 int Read_NAD_EC0_Group(std::FILE* file, NAD_EC0_Group* group, int format) {
   if (!file || !group) return 0;
-  return Read_Refusing_Damaged_Numbers(group, [&] { return Read_EC0_Body(file, group, format); }, 0);
+  return Read_Refusing_Damaged_Numbers(file, group, [&] { return Read_EC0_Body(file, group, format); }, 0);
 }

@@ -98,7 +98,7 @@ void Read_Section_Blocks(std::FILE* file, NAD_EC1_Tables& tables) {
       if (!Read_Text_Line(file, name, LINE_LENGTH)) return;
       // A value that is not a finite number refuses the table's values as a
       // whole (nad_damage_guard.h); a short block keeps what it read.
-      Read_Refusing_Damaged_Numbers(&table, [&] {
+      Read_Refusing_Damaged_Numbers(file, &table, [&] {
         table.loaded_name = name;
         bool whole = true;
         for (double& value : table.values)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "materials/nad_damage_guard.h"
+#include "platform/number_words.h"
 
 // Section body as written (version 20; ints " %d", doubles " %lf"):
 //
@@ -88,16 +89,14 @@ class Item_Reader {
     // The word read before the version was known is a value except in
     // version 12.
     if (pending_ && version_ != V_WITH_SKIPPED_WORDS) {
-      char* end = nullptr;
-      const double value = std::strtod(pending_word_.c_str(), &end);
-      if (end != pending_word_.c_str()) {
-        // The same rule as for every other number (Scan_Finite_Double).
-        if (!Is_Finite_Number(value)) {
-          Note_Damaged_Number();
-          return ok_ = false;
-        }
-        *pending_ = value;
+      // The same grammar as for every other number (Scan_Finite_Double): a
+      // word that is none leaves the value as it was.
+      const Number_Word word = Read_Number_Word(pending_word_);
+      if (word.reading == Word_Reading::damaged) {
+        Note_Damaged_Number(file_);
+        return ok_ = false;
       }
+      if (word.reading == Word_Reading::number) *pending_ = word.value;
     }
     pending_ = nullptr;
     return true;
@@ -390,7 +389,7 @@ void Write_NAD_EC2_Group(std::FILE* file, const NAD_EC2_Group* group) {
 
 int Read_NAD_EC2_Group(std::FILE* file, NAD_EC2_Group* group) {
   if (!file || !group) return 1;
-  return Read_Refusing_Damaged_Numbers(group, [&] {
+  return Read_Refusing_Damaged_Numbers(file, group, [&] {
     Init_NAD_EC2_Group(group);
     Item_Reader reader(file);
     const bool whole = Visit_Items(reader, *group);

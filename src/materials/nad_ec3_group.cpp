@@ -123,11 +123,11 @@ int Read_EC3_8_Body(std::FILE* file, EC3_8_Block* b) {
 }  // namespace
 
 int Read_EC3_1_Block(std::FILE* file, EC3_1_Block* block) {
-  return Read_Refusing_Damaged_Numbers(block, [&] { return Read_EC3_1_Body(file, block); });
+  return Read_Refusing_Damaged_Numbers(file, block, [&] { return Read_EC3_1_Body(file, block); });
 }
 
 int Read_EC3_8_Block(std::FILE* file, EC3_8_Block* block) {
-  return Read_Refusing_Damaged_Numbers(block, [&] { return Read_EC3_8_Body(file, block); });
+  return Read_Refusing_Damaged_Numbers(file, block, [&] { return Read_EC3_8_Body(file, block); });
 }
 
 int Seek_NAD_Section(std::FILE* file, const char* wanted, const char* stop, std::string* found_line) {
@@ -189,7 +189,7 @@ int Read_EC3_Body(std::FILE* file, NAD_EC3_Group* group, int format) {
 
 int Read_NAD_EC3_Group(std::FILE* file, NAD_EC3_Group* group, int format) {
   if (!file || !group) return format;
-  return Read_Refusing_Damaged_Numbers(group, [&] { return Read_EC3_Body(file, group, format); });
+  return Read_Refusing_Damaged_Numbers(file, group, [&] { return Read_EC3_Body(file, group, format); });
 }
 
 // ---------------------------------------------------------------------------

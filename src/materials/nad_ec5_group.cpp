@@ -205,7 +205,7 @@ int Read_EC5_Body(std::FILE* file, NAD_EC5_Group* group, int format) {
 
 int Read_NAD_EC5_Group(std::FILE* file, NAD_EC5_Group* group, int format) {
   if (!file || !group) return 1;
-  return Read_Refusing_Damaged_Numbers(group, [&] { return Read_EC5_Body(file, group, format); });
+  return Read_Refusing_Damaged_Numbers(file, group, [&] { return Read_EC5_Body(file, group, format); });
 }
 
 int Compare_NAD_EC5_Groups(const NAD_EC5_Group* a, const NAD_EC5_Group* b) {

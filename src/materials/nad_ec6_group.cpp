@@ -16,7 +16,7 @@ void Write_NAD_EC6_Group(std::FILE* file, const NAD_EC6_Group* group) {
 
 int Read_NAD_EC6_Group(std::FILE* file, NAD_EC6_Group* group) {
   if (!file || !group) return 1;
-  return Read_Refusing_Damaged_Numbers(group, [&] {
+  return Read_Refusing_Damaged_Numbers(file, group, [&] {
     *group = NAD_EC6_Group{0, 0.0, 0.0, 0.0, 0.0};
     int version = 0;
     if (Scan_Block_Version(file, &version) != 1 || std::fscanf(file, "%d", &group->header) != 1) return 1;

@@ -54,5 +54,5 @@ int Read_EC9_Body(std::FILE* file, NAD_EC9_Group* group) {
 
 int Read_NAD_EC9_Group(std::FILE* file, NAD_EC9_Group* group) {
   if (!file || !group) return 1;
-  return Read_Refusing_Damaged_Numbers(group, [&] { return Read_EC9_Body(file, group); });
+  return Read_Refusing_Damaged_Numbers(file, group, [&] { return Read_EC9_Body(file, group); });
 }

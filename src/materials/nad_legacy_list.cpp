@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* OLD_LIST_FILE = "NADs-EC2.DEF";
 constexpr const char* OLD_LIST_ENTRY_KEY = "#NAD";
-constexpr const char* OLD_POSITION_KEY = "ACTIV_NAD_EC2";
 constexpr const char* LOAD_FACTORS_WORD = "Lastfaktoren";
 constexpr std::size_t OLD_LIST_LINE_LENGTH = 199;
 constexpr double COMPARE_TOLERANCE = 0.0001;
@@ -128,7 +127,7 @@ int Read_Legacy_Load_Factors(std::FILE* file, Legacy_Load_Factors* factors) {
   if (!file || !factors) return 0;
   // A damaged number refuses the factors as a whole; the result is then 0,
   // as for a part that could not be read.
-  return Read_Refusing_Damaged_Numbers(factors, [&] { return Read_Load_Factors_Body(file, factors); }, 0);
+  return Read_Refusing_Damaged_Numbers(file, factors, [&] { return Read_Load_Factors_Body(file, factors); }, 0);
 }
 
 int Read_Legacy_Position_NAD(std::FILE* file) {
@@ -154,7 +153,7 @@ int Read_Legacy_Position_NAD(std::FILE* file) {
 
 int Read_Legacy_NAD_Key(std::FILE* position_file) {
   if (!Legacy_NAD_List.built) Build_Legacy_NAD_List();
-  if (!position_file || !Find_Key_Line(OLD_POSITION_KEY, position_file, nullptr)) return 0;
+  if (!position_file || !Find_Key_Line(OLD_POSITION_NAD_KEY, position_file, nullptr)) return 0;
   return Read_Legacy_Position_NAD(position_file);
 }
 

@@ -86,6 +86,9 @@ int Read_Legacy_Load_Factors(std::FILE* file, Legacy_Load_Factors* factors);
 // in the EN 1992, EN 1993 or EN 1995 group.  Returns 1.
 int Read_Legacy_Position_NAD(std::FILE* file);
 
+// The key under which an old position file holds its annex.
+inline constexpr const char* OLD_POSITION_NAD_KEY = "ACTIV_NAD_EC2";
+
 // 1 when the open position file holds an annex under the old key
 // "ACTIV_NAD_EC2" (read into the list as above), else 0.
 int Read_Legacy_NAD_Key(std::FILE* position_file);

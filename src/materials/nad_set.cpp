@@ -21,7 +21,6 @@ std::vector<NAD_List_Entry> NAD_List;
 
 namespace {
 
-constexpr const char* ACTIVE_NAD_KEY = "ACTIV_NADNAME";
 constexpr const char* USER_ANNEX_SUFFIX = " (benutzerdefiniert)";
 constexpr std::size_t HEADER_LINE_LENGTH = 199;  // first line of a user annex file, skipped
 

@@ -143,6 +143,9 @@ const NAD_EC3_Group& Get_NAD_EC3_Parameters();
 const NAD_EC9_Group& Get_NAD_EC9_Parameters();
 int Get_NAD_DE_Switch();
 
+// The key under which a position file names its annex.
+inline constexpr const char* ACTIVE_NAD_KEY = "ACTIV_NADNAME";
+
 // Activates the annex named under the key "ACTIV_NADNAME" of an open position
 // file (Activate_Linked_NAD); without the key or with an empty name
 // "Deutschland".  Returns the result of the activation.

@@ -110,21 +110,20 @@ int Write_Safety_Factors(std::FILE* file, const Partial_Safety_Factors* factors)
   return Write_Position_Items(file, " %lf\n", 0.0) < 0 ? 1 : 0;
 }
 
-int Read_Safety_Factors(std::FILE* file, Partial_Safety_Factors* factors) {
-  if (!file || !factors) return 1;
+int Read_Safety_Factors(File_Words& file, Partial_Safety_Factors* factors) {
+  if (!factors) return 1;
   int version = 0;
-  if (!Read_Block_Number(file, &version)) return 1;
-  if (!Check_Data_Version(version, SAFETY_FACTORS_BLOCK_VERSION, 0)) return 1;
+  if (!Read_Block_Version(file, &version, SAFETY_FACTORS_BLOCK_VERSION)) return 1;
 
   Partial_Safety_Factors f = *factors;
   if (!Read_Block_Number(file, &f.mode)) return 1;
   for (double* factor : Annex_Factors(f))
-    if (Scan_Finite_Double(file, factor) != 1) return 1;
+    if (!Read_Block_Number(file, factor)) return 1;
   // What each version added.
-  if (version >= VERSION_GAMMA_M_SER && Scan_Finite_Double(file, &f.gamma_M_ser) != 1) return 1;
-  if (version >= VERSION_GAMMA_M_FI && Scan_Finite_Double(file, &f.gamma_M_fi) != 1) return 1;
+  if (version >= VERSION_GAMMA_M_SER && !Read_Block_Number(file, &f.gamma_M_ser)) return 1;
+  if (version >= VERSION_GAMMA_M_FI && !Read_Block_Number(file, &f.gamma_M_fi)) return 1;
   double reserved = 0.0;
-  if (version >= VERSION_RESERVED && Scan_Finite_Double(file, &reserved) != 1) return 1;
+  if (version >= VERSION_RESERVED && !Read_Block_Number(file, &reserved)) return 1;
   *factors = f;
   return 0;
 }

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdio>
 
+#include "shell/file_words.h"
+
 // Version of the block in the position file.
 inline constexpr int SAFETY_FACTORS_BLOCK_VERSION = 3;
 
@@ -85,9 +87,10 @@ int Write_Safety_Factors(std::FILE* file, const Partial_Safety_Factors* factors)
 // kind is kept and the annex is not consulted.  A newer block is refused with
 // the message that the input file is newer than the program (no message in
 // batch mode).  A negative version or a factor that is NaN or infinite is a
-// damaged block, refused without a message.  Returns 0, or 1 for a refused
+// damaged block, refused without a message.  A refused word is named to the
+// reader of the file (File_Words).  Returns 0, or 1 for a refused
 // or unreadable block; the block is changed only when it was read.
-int Read_Safety_Factors(std::FILE* file, Partial_Safety_Factors* factors);
+int Read_Safety_Factors(File_Words& file, Partial_Safety_Factors* factors);
 
 // Selections of Print_Safety_Factors: each line is printed when the
 // selection shares a bit with the line's mask; selection 0 prints every line

@@ -96,6 +96,7 @@ void Build_Print_Control_Page(Print_Settings* settings, int area) {
   if (settings->graphic) {
     Add_Area_Text(area, 95, 69, "im Maßstab  1 :"_cp, font, c.black, 0);
     Add_Area_Float_Field(area, 195, 69, &settings->scale, "%7.3f", font, c.black, editable);
+    Set_Item_Field_Name(area, "Maßstab"_cp);
     Set_Item_Callback(area, Clamp_Non_Negative);
   }
   const Switch_Row protocol[] = {
@@ -131,6 +132,7 @@ void Build_Print_Control_Page(Print_Settings* settings, int area) {
       Add_Area_Radio_Button(area, 75, 328, "Lastkombination detailliert: Nr.", font, c.black, 2, mode, editable);
       if (*mode == 2) {
         Add_Area_Float_Field(area, 265, 328, &state.combination_number, "%4.0f", font, c.black, editable);
+        Set_Item_Field_Name(area, "Lastkombination Nr.");
         Set_Item_Callback(area, Clamp_At_Least_One);
       }
       Add_Area_Radio_Button(area, 75, 346, "keine detaillierte Ausgabe", font, c.black, 0, mode, editable);

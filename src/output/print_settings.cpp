@@ -29,17 +29,8 @@ constexpr int VERSION_REMARKS = 5;
 constexpr int VERSION_FURTHER_SWITCH = 6;
 constexpr int VERSION_TOLERANCE = 7;
 
-// The block read whole: the record takes the values read when every switch
-// lies within its values (shell/block_switches.h).  Returns 0, or 1 for a
-// damaged block.
+// The block read whole: the record takes the values read.  Returns 0.
 int Commit(Print_Settings& read, Print_Settings* settings) {
-  const Print_Settings& s = read;
-  if (!Switches_Within_Range({On_Off(s.graphic), On_Off(s.extra_information), On_Off(s.safety_factors),
-                              On_Off(s.input_parameters), On_Off(s.annex_parameters), On_Off(s.regulations),
-                              On_Off(s.design_values), On_Off(s.intermediate_results), On_Off(s.sketches),
-                              On_Off(s.no_numbering), {s.detail_level, DETAIL_MINIMAL, DETAIL_GOVERNING},
-                              {s.detailed_combination, -MAX_DETAILED_COMBINATION, 1}}))
-    return 1;
   *settings = std::move(read);
   return 0;
 }
@@ -79,38 +70,39 @@ int Write_Print_Settings(std::FILE* file, const Print_Settings* settings) {
   return std::fprintf(file, "\n") < 0 ? 1 : 0;
 }
 
-int Read_Print_Settings(std::FILE* file, Print_Settings* settings) {
-  if (!file || !settings) return 1;
+int Read_Print_Settings(File_Words& file, Print_Settings* settings) {
+  if (!settings) return 1;
   // Read into a copy: the caller's record changes only with the whole block.
   Print_Settings s = *settings;
   int version = 0;
-  if (!Read_Block_Number(file, &version)) return 1;
-  if (!Check_Data_Version(version, PRINT_SETTINGS_VERSION, 0)) return 1;
+  if (!Read_Block_Version(file, &version, PRINT_SETTINGS_VERSION)) return 1;
 
-  for (int* value : {&s.graphic, &s.extra_information, &s.safety_factors, &s.input_parameters, &s.detail_level})
-    if (!Read_Block_Number(file, value)) return 1;
-  if (Scan_Finite_Double(file, &s.scale) != 1) return 1;
+  for (int* value : {&s.graphic, &s.extra_information, &s.safety_factors, &s.input_parameters})
+    if (!Read_On_Off(file, value)) return 1;
+  if (!Read_Block_Switch(file, &s.detail_level, DETAIL_MINIMAL, DETAIL_GOVERNING)) return 1;
+  if (!Read_Block_Number(file, &s.scale)) return 1;
   for (int* value : {&s.annex_parameters, &s.regulations, &s.design_values})
-    if (!Read_Block_Number(file, value)) return 1;
+    if (!Read_On_Off(file, value)) return 1;
 
   // Each older version ends after the value it introduced.
   struct Added_Value {
     int version;
     int* value;
+    int lowest, highest;  // the switch's values
   };
   const Added_Value added[] = {
-      {VERSION_INTERMEDIATE_RESULTS, &s.intermediate_results},
-      {VERSION_SKETCHES, &s.sketches},
-      {VERSION_DETAILED_COMBINATION, &s.detailed_combination},
-      {VERSION_NO_NUMBERING, &s.no_numbering},
+      {VERSION_INTERMEDIATE_RESULTS, &s.intermediate_results, SWITCH_OFF, SWITCH_ON},
+      {VERSION_SKETCHES, &s.sketches, SWITCH_OFF, SWITCH_ON},
+      {VERSION_DETAILED_COMBINATION, &s.detailed_combination, -MAX_DETAILED_COMBINATION, 1},
+      {VERSION_NO_NUMBERING, &s.no_numbering, SWITCH_OFF, SWITCH_ON},
   };
   for (const Added_Value& a : added) {
     if (version < a.version) return Commit(s, settings);
-    if (!Read_Block_Number(file, a.value)) return 1;
+    if (!Read_Block_Switch(file, a.value, a.lowest, a.highest)) return 1;
   }
   if (version >= VERSION_FURTHER_SWITCH && !Read_Block_Number(file, &s.further_switch)) return 1;
   if (version >= VERSION_TOLERANCE) {
-    if (Scan_Finite_Double(file, &s.tolerance) != 1) return 1;
+    if (!Read_Block_Number(file, &s.tolerance)) return 1;
     // The dialog keeps the tolerance of the final verdict within 0 to 10 %;
     // so does the file, or a damaged tolerance would let any utilisation pass.
     s.tolerance = Clamp_Tolerance_Percent(s.tolerance);
@@ -121,23 +113,36 @@ int Read_Print_Settings(std::FILE* file, Print_Settings* settings) {
   if (!Read_Block_Number(file, &length)) return 1;
   s.remarks.clear();
   if (length < 1) return Commit(s, settings);
-  if (length > MAX_REMARKS_LENGTH) return 1;
-  if (std::fgetc(file) == EOF) return 1;  // the blank between length and text
+  if (length > MAX_REMARKS_LENGTH) {
+    file.Refuse(Word_Fault::out_of_bounds, 0, MAX_REMARKS_LENGTH);
+    return 1;
+  }
+  const File_Words::Place place = file.Last_Place();
+  const auto refuse_length = [&] {
+    file.Refuse_At(place, Word_Fault::wrong_length);
+    return 1;
+  };
+  const auto file_ends = [&] {
+    file.Refuse_End();
+    return 1;
+  };
+  if (file.Get() == EOF) return file_ends();  // the blank between length and text
   std::string remarks;
   for (int i = 0; i < length; ++i) {
-    const int c = std::fgetc(file);
+    const int c = file.Get();
+    if (c == EOF) return file_ends();
     // The writer turns every blank into '~': a blank inside the length says
     // that the length reaches beyond the remarks.
-    if (c == EOF || c == ' ') return 1;
+    if (c == ' ') return refuse_length();
     remarks.push_back(static_cast<char>(c));
   }
   // The remarks end where the length says: a character other than the line
   // end (or the end of the file) after them says that the length falls
   // short, and the blocks after it would be misread.
-  const int after = std::fgetc(file);
+  const int after = file.Get();
   if (after != EOF) {
-    if (!std::isspace(static_cast<unsigned char>(after))) return 1;
-    std::ungetc(after, file);
+    if (!std::isspace(static_cast<unsigned char>(after))) return refuse_length();
+    file.Unget(after);
   }
   Decode_Tildes_To_Blanks(remarks.data());
   s.remarks = std::move(remarks);

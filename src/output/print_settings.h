@@ -28,6 +28,8 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/file_words.h"
+
 #include "widgets/sheet_centre.h"
 
 // Detail levels of the results (stored in the file as numbers).
@@ -105,7 +107,9 @@ int Write_Print_Settings(std::FILE* file, const Print_Settings* settings);
 // follow would be misread).  The tolerance read is
 // limited to 0 to 10 % (Clamp_Tolerance_Percent).  The record changes only when the whole
 // block was read; after a 1 it is as it was.
-int Read_Print_Settings(std::FILE* file, Print_Settings* settings);
+// The words come from the file's reader (shell/file_words.h): the first
+// word refused is kept there by its line, as written and with its reason.
+int Read_Print_Settings(File_Words& file, Print_Settings* settings);
 
 // The tolerance of the final verdict limited to 0 to 10 percent.
 double Clamp_Tolerance_Percent(double value);

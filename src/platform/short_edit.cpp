@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/number_words.h"
 #include "platform/prop_sheet_model.h"
 #include "platform/wke_dialogs.h"
 #include "platform/wke_input.h"
@@ -151,27 +152,14 @@ Line_Edit_End Apply_Line_Edit_Key(Line_Edit* e, int key) {
 }
 
 int Read_Edited_Number(const std::string& text, double* value) {
-  std::string number = Trimmed(text);
-  std::replace(number.begin(), number.end(), ',', '.');
-  if (!number.empty() && number[0] == '+') {
-    number.erase(0, 1);
-    if (!number.empty() && (number[0] == '+' || number[0] == '-')) return 1;
+  // The numbers of the files' grammar, blanks around them allowed; a number
+  // beyond the range of a double reads as the infinity of its sign.
+  const Number_Word word = Read_Number_Word(Trimmed(text));
+  if (word.reading == Word_Reading::number || word.beyond_range) {
+    *value = word.value;
+    return word.beyond_range ? 2 : 0;
   }
-  if (number.empty()) return 1;
-  double read = 0.0;
-  const char* first = number.data();
-  const char* last = first + number.size();
-  const auto [end, fault] = std::from_chars(first, last, read, std::chars_format::general);
-  if (fault == std::errc::result_out_of_range && end == last) {
-    // A number beyond the range of a double reads as the infinity of its
-    // sign; one too close to 0 as 0 with its sign.
-    const double near = std::strtod(number.c_str(), nullptr);
-    *value = std::isinf(near) ? near : std::copysign(0.0, near);
-    return std::isinf(near) ? 2 : 0;
-  }
-  if (fault != std::errc() || end != last || !std::isfinite(read)) return 1;
-  *value = read;
-  return 0;
+  return 1;
 }
 
 std::string Fit_Field_Number(const std::string& format, double value, int width) {

@@ -35,8 +35,11 @@ constexpr const char* TOOL_WITHDRAWN_NOTICE =
     "Verfahren der wirksamen Fläche:\nDie Berechnung der Beulwerte mit dem Z9-Werkzeug\n"
     "wird für dieses Verfahren nicht mehr unterstützt."_cp;
 
-// The items of the block by the file version (see Read_Buckling_Block).
-bool Read_Items(std::FILE* file, int v, Buckling_Block& b, Position_Fields& p) {
+// The items of the block by the file version (see Read_Buckling_Block),
+// every switch within its documented values (see block_switches.h); the
+// bearing stiffener of a block that the legacy rules set is checked after
+// them (its place given).
+bool Read_Items(File_Words& file, int v, Buckling_Block& b, Position_Fields& p, File_Words::Place& bearing) {
   if (v >= 6) {
     for (double& alpha : b.alpha_cr)
       if (!Read_Block_Number(file, &alpha)) return false;
@@ -54,24 +57,35 @@ bool Read_Items(std::FILE* file, int v, Buckling_Block& b, Position_Fields& p) {
     }
     if (!Read_Block_Number(file, &p.longitudinal_stiffeners) || !Read_Block_Number(file, &p.a)) return false;
   }
-  if (!Read_Block_Number(file, &b.shear_lag_length) || !Read_Block_Number(file, &b.location) ||
-      !Read_Block_Number(file, &b.edge_distance_c) || !Read_Block_Number(file, &b.bearing_stiffener) ||
-      !Read_Block_Number(file, &b.orthotropic_plate) || !Read_Block_Number(file, &b.transverse_load) ||
-      !Read_Block_Number(file, &b.suppress_local_buckling) || !Read_Block_Number(file, &b.method) ||
-      !Read_Block_Number(file, &b.flange_radius) || !Read_Block_Number(file, &b.class4_only) ||
-      !Read_Block_Number(file, &b.no_iteration) || !Read_Block_Number(file, &b.member_stability_check) ||
-      !Read_Block_Number(file, &b.separate_effective_properties))
+  if (!Read_Block_Number(file, &b.shear_lag_length) ||
+      !Read_Block_Switch(file, &b.location, PANEL_IN_SPAN, PANEL_AT_GIRDER_END) ||
+      !Read_Block_Number(file, &b.edge_distance_c))
+    return false;
+  if (!(v <= 21 ? Read_Block_Number(file, &b.bearing_stiffener)
+                : Read_Block_Switch(file, &b.bearing_stiffener, BEARING_STIFFENER_NONE, BEARING_STIFFENER_DEFORMABLE)))
+    return false;
+  bearing = file.Last_Place();
+  if (!Read_On_Off(file, &b.orthotropic_plate) || !Read_On_Off(file, &b.transverse_load)) return false;
+  // Up to version 9 the local buckling of sub-panels is suppressed, whatever
+  // the block holds.
+  if (!(v <= 9 ? Read_Block_Number(file, &b.suppress_local_buckling) : Read_On_Off(file, &b.suppress_local_buckling)) ||
+      !Read_Block_Switch(file, &b.method, BUCKLING_METHOD_EFFECTIVE_AREA, BUCKLING_METHOD_REDUCED_STRESS) ||
+      !Read_Block_Number(file, &b.flange_radius) || !Read_On_Off(file, &b.class4_only) ||
+      !Read_On_Off(file, &b.no_iteration) || !Read_On_Off(file, &b.member_stability_check) ||
+      !Read_On_Off(file, &b.separate_effective_properties))
     return false;
   if (v <= 9) b.suppress_local_buckling = 1;
-  if (v >= 1 && (!Read_Block_Number(file, &b.shear_lag) || !Read_Block_Number(file, &b.coefficient_source))) return false;
+  if (v >= 1 && (!Read_On_Off(file, &b.shear_lag) ||
+                 !Read_Block_Switch(file, &b.coefficient_source, CRITICAL_STRESS_FORMULAS, CRITICAL_STRESS_GIVEN)))
+    return false;
   if (v >= 2 && v <= 5) {
     if (!Read_Block_Number(file, &p.transverse_stiffeners)) return false;
     if (Read_Cross_Section(file, &p.transverse_stiffener) != 0) return false;
   }
-  if (v >= 3 && (!Read_Block_Number(file, &b.combined_loading) || !Read_Block_Number(file, &b.skip_precondition_check)))
+  if (v >= 3 && (!Read_On_Off(file, &b.combined_loading) || !Read_On_Off(file, &b.skip_precondition_check)))
     return false;
   if (v >= 5) {
-    if (!Read_Block_Number(file, &b.stress_combinations)) return false;
+    if (!Read_On_Off(file, &b.stress_combinations)) return false;
     const int combinations = v >= 20 ? 4 : 1;
     for (int j = 0; j < combinations; ++j)
       for (int i = 0; i < 4; ++i)
@@ -92,23 +106,11 @@ void Apply_Legacy_Rules(int v, Buckling_Block& b) {
   }
 }
 
-// Every switch within its documented values (see block_switches.h).
-bool Switches_Valid(const Buckling_Block& b) {
-  return Switches_Within_Range({{b.location, PANEL_IN_SPAN, PANEL_AT_GIRDER_END},
-                                {b.bearing_stiffener, BEARING_STIFFENER_NONE, BEARING_STIFFENER_DEFORMABLE},
-                                {b.method, BUCKLING_METHOD_EFFECTIVE_AREA, BUCKLING_METHOD_REDUCED_STRESS},
-                                {b.coefficient_source, CRITICAL_STRESS_FORMULAS, CRITICAL_STRESS_GIVEN},
-                                On_Off(b.no_iteration),
-                                On_Off(b.member_stability_check),
-                                On_Off(b.separate_effective_properties),
-                                On_Off(b.shear_lag),
-                                On_Off(b.combined_loading),
-                                On_Off(b.orthotropic_plate),
-                                On_Off(b.suppress_local_buckling),
-                                On_Off(b.stress_combinations),
-                                On_Off(b.transverse_load),
-                                On_Off(b.skip_precondition_check),
-                                On_Off(b.class4_only)});
+// The bearing stiffener after the legacy rules within its documented
+// values: one the rules did not set is refused at its place.
+bool Bearing_Stiffener_Valid(File_Words& file, const Buckling_Block& b, const File_Words::Place& bearing) {
+  if (b.bearing_stiffener >= BEARING_STIFFENER_NONE && b.bearing_stiffener <= BEARING_STIFFENER_DEFORMABLE) return true;
+  return file.Refuse_At(bearing, Word_Fault::not_offered, BEARING_STIFFENER_NONE, BEARING_STIFFENER_DEFORMABLE);
 }
 
 }  // namespace
@@ -144,8 +146,8 @@ int Write_Buckling_Block(std::FILE* file, const Buckling_Block* block) {
   return 0;
 }
 
-int Read_Buckling_Block(std::FILE* file, Position_Record* position, int version) {
-  if (!file || !position) return 1;
+int Read_Buckling_Block(File_Words& file, Position_Record* position, int version) {
+  if (!position) return 1;
   if (!Is_Readable_File_Version(version)) return 1;
   const int v = Layout_Version(version);
   Buckling_Block block = position->buckling;
@@ -154,9 +156,10 @@ int Read_Buckling_Block(std::FILE* file, Position_Record* position, int version)
                          position->transverse_stiffeners,
                          position->transverse_stiffener,
                          position->a};
-  if (!Read_Items(file, v, block, fields)) return 1;
+  File_Words::Place bearing;
+  if (!Read_Items(file, v, block, fields, bearing)) return 1;
   Apply_Legacy_Rules(v, block);
-  if (!Switches_Valid(block)) return 1;
+  if (!Bearing_Stiffener_Valid(file, block, bearing)) return 1;
   position->buckling = block;
   position->longitudinal_stiffeners = fields.longitudinal_stiffeners;
   for (int g = 0; g < 3; ++g) position->layouts[g] = fields.layouts[g];

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/file_words.h"
+
 #include "position/file_version.h"
 
 struct Position_Record;
@@ -97,7 +99,9 @@ int Write_Buckling_Block(std::FILE* file, const Buckling_Block* block);
 // location and bearing stiffener 0 to 2, source 0 to 2, the other switches
 // 0 or 1; after the legacy rules) or a failed section block: then neither
 // the block nor the position fields have changed.
-int Read_Buckling_Block(std::FILE* file, Position_Record* position, int version);
+// The words come from the file's reader (shell/file_words.h): the first
+// word refused is kept there by its line, as written and with its reason.
+int Read_Buckling_Block(File_Words& file, Position_Record* position, int version);
 
 // 1 when a plate-buckling position is a single panel verified under its
 // stress combinations (direct stress input, the reduced stress method and

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "cross_sections/cross_section.h"
 #include "cross_sections/weld_throat_text.h"
@@ -69,17 +70,36 @@ void Take_Table_Row(Crane_Rail_Record& r, const Rail_Row* table, int count) {
   r.I_t = s.I_t * CM4;
 }
 
-bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
-  if (!Read_Block_Number(file, &r.kind) || !Read_Block_Number(file, &r.size_index) || !Read_Block_Number(file, &r.b_r) ||
-      !Read_Block_Number(file, &r.h_r) || !Read_Block_Number(file, &r.I_y) || !Read_Block_Number(file, &r.I_z) ||
-      !Read_Block_Number(file, &r.I_t) || !Read_Block_Number(file, &r.A))
+// The sizes of the rail tables of a kind; 0 for a kind without a table.
+int Table_Sizes(int kind) { return kind == RAIL_FORM_A ? A_RAIL_COUNT : kind == RAIL_FORM_F ? F_RAIL_COUNT : 0; }
+
+// The words of the block's measures, by which a rail whose section values
+// overflow is refused.
+struct Measure_Places {
+  File_Words::Place b_r, h_r, b_k, h;
+};
+
+// Every switch is read within its documented values (see block_switches.h);
+// the size index only where the kind uses it.
+bool Read_Items(File_Words& file, int v, Crane_Rail_Record& r, Measure_Places& places) {
+  if (!Read_Block_Switch(file, &r.kind, RAIL_FLAT_BAR, RAIL_SPECIAL)) return false;
+  const int sizes = Table_Sizes(r.kind);
+  if (!(sizes > 0 ? Read_Block_Switch(file, &r.size_index, 0, sizes - 1) : Read_Block_Number(file, &r.size_index)))
+    return false;
+  if (!Read_Block_Number(file, &r.b_r)) return false;
+  places.b_r = file.Last_Place();
+  if (!Read_Block_Number(file, &r.h_r)) return false;
+  places.h_r = file.Last_Place();
+  if (!Read_Block_Number(file, &r.I_y) || !Read_Block_Number(file, &r.I_z) || !Read_Block_Number(file, &r.I_t) ||
+      !Read_Block_Number(file, &r.A))
     return false;
   if (Read_Material(file, &r.material) != 0) return false;
-  if (!Read_Block_Number(file, &r.connection) || !Read_Block_Number(file, &r.means) || !Read_Block_Number(file, &r.a_w) ||
+  if (!Read_Block_Switch(file, &r.connection, RAIL_SHEAR_RESISTANT, RAIL_FLOATING) ||
+      !Read_Block_Switch(file, &r.means, RAIL_BOLTED, RAIL_STAGGERED_WELDS) || !Read_Block_Number(file, &r.a_w) ||
       !Read_Block_Number(file, &r.l_w))
     return false;
   if (v > 7) {
-    if (!Read_Block_Number(file, &r.pad) || !Read_Block_Number(file, &r.e_s)) return false;
+    if (!Read_On_Off(file, &r.pad) || !Read_Block_Number(file, &r.e_s)) return false;
     if (Read_Fastener(file, &r.fastener) != 0) return false;
   } else {
     // No bolts before version 8: they keep what the caller's record holds,
@@ -88,11 +108,15 @@ bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
     // same rail.
     Update_Material_Strengths(&r.fastener.material, 0.0, nullptr, 0, nullptr);
   }
-  if (v > 8 && !Read_Block_Number(file, &r.crane_class)) return false;
-  if (v > 11 && !Read_Block_Number(file, &r.b_k)) return false;
-  if (v > 14 && !Read_Block_Number(file, &r.wear)) return false;
+  if (v > 8 && !Read_Block_Switch(file, &r.crane_class, 0, CRANE_CLASS_COUNT - 1)) return false;
+  if (v > 11) {
+    if (!Read_Block_Number(file, &r.b_k)) return false;
+    places.b_k = file.Last_Place();
+  }
+  if (v > 14 && !Read_Block_Switch(file, &r.wear, RAIL_NEW, RAIL_WORN_25)) return false;
   if (v > 15) {
     if (!Read_Block_Number(file, &r.h)) return false;
+    places.h = file.Last_Place();
   } else if (r.kind == RAIL_FLAT_BAR) {  // no nominal height before version 16
     r.h = r.h_r / Get_Rail_Wear_Factor(r.wear);
   } else if (r.kind == RAIL_SPECIAL) {
@@ -310,38 +334,39 @@ int Write_Crane_Rail_Block(std::FILE* file, const Crane_Rail_Record* rail) {
 
 namespace {
 
-// Every switch within its documented values (see block_switches.h); the
-// size index only where the kind uses it.
-bool Switches_Valid(const Crane_Rail_Record& r) {
-  int sizes = 0;
-  if (r.kind == RAIL_FORM_A) sizes = A_RAIL_COUNT;
-  if (r.kind == RAIL_FORM_F) sizes = F_RAIL_COUNT;
-  if (sizes > 0 && !Switches_Within_Range({{r.size_index, 0, sizes - 1}})) return false;
-  return Switches_Within_Range({{r.kind, RAIL_FLAT_BAR, RAIL_SPECIAL},
-                                {r.wear, RAIL_NEW, RAIL_WORN_25},
-                                {r.connection, RAIL_SHEAR_RESISTANT, RAIL_FLOATING},
-                                {r.means, RAIL_BOLTED, RAIL_STAGGERED_WELDS},
-                                On_Off(r.pad),
-                                {r.crane_class, 0, CRANE_CLASS_COUNT - 1}});
+// The measure whose size makes the section values overflow: the largest
+// of those the block holds.
+File_Words::Place Overflowing_Measure(const Crane_Rail_Record& read, const Measure_Places& places) {
+  const std::pair<double, const File_Words::Place*> measures[] = {
+      {read.b_r, &places.b_r}, {read.h_r, &places.h_r}, {read.b_k, &places.b_k}, {read.h, &places.h}};
+  const auto* largest = &measures[0];
+  for (const auto& measure : measures)
+    if (measure.second->line > 0 && !(std::fabs(measure.first) <= std::fabs(largest->first))) largest = &measure;
+  return *largest->second;
 }
 
 }  // namespace
 
-int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version) {
-  if (!file || !rail || !Is_Readable_File_Version(version)) return 1;
+int Read_Crane_Rail_Block(File_Words& file, Crane_Rail_Record* rail, int version) {
+  if (!rail || !Is_Readable_File_Version(version)) return 1;
   Crane_Rail_Record read;
   Copy_Crane_Rail(rail, &read);
-  if (!Read_Items(file, Layout_Version(version), read) || !Switches_Valid(read)) return 1;
+  Measure_Places places;
+  if (!Read_Items(file, Layout_Version(version), read, places)) return 1;
   // A floating rail lies on clamps with bolts; welds stored with it are
   // kept as read, for the position's input check to take the clamps with
   // its note.
+  const Crane_Rail_Record as_read = read;
   const double width_read = read.b_r, head_read = read.b_k, height_read = read.h;
   Update_Crane_Rail_Properties(&read);
   // A width or height so large that the section values derived from it
   // overflow (b_r = 1e200 mm gives I_z = b_r³ h_r/12 = inf) is no rail: such
   // a block would be saved as "inf" and never read again.
   for (const double value : {read.b_k, read.b_r, read.h, read.h_r, read.A, read.I_y, read.I_z, read.I_t})
-    if (!std::isfinite(value)) return 1;
+    if (!std::isfinite(value)) {
+      file.Refuse_At(Overflowing_Measure(as_read, places), Word_Fault::beyond_range);
+      return 1;
+    }
   // A flat bar or special form narrower than 30 mm keeps the width read
   // (its section values are those of the width taken): the position's input
   // check raises it and the list says so.  Its head width is its width

@@ -180,7 +180,9 @@ int Write_Crane_Rail_Block(std::FILE* file, const Crane_Rail_Record* rail);
 // dimensions whose derived section values overflow: the record is then
 // unchanged.  Blocks before version 8 hold no bolts: the record's bolts get
 // the strengths of their material's grade.
-int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version);
+// The words come from the file's reader (shell/file_words.h): the first
+// word refused is kept there by its line, as written and with its reason.
+int Read_Crane_Rail_Block(File_Words& file, Crane_Rail_Record* rail, int version);
 
 // The section "Kranbahn" of the input protocol; depth passes on to the
 // fastener description.  fastener_assumed: the rail was entered with

@@ -13,9 +13,11 @@
 namespace {
 
 // Every number of the block is read here: one whitespace-separated item,
-// which must be there and, for a double, finite.
-bool Read_Point(std::FILE* file, int version, Notch_Point& point) {
-  if (!Read_Block_Number(file, &point.active) || !Read_Block_Number(file, &point.kind) || !Read_Block_Number(file, &point.flags) ||
+// which must be there and, for a double, finite; every switch within its
+// documented values (see block_switches.h).
+bool Read_Point(File_Words& file, int version, Notch_Point& point) {
+  if (!Read_On_Off(file, &point.active) || !Read_Block_Switch(file, &point.kind, NOTCH_NONE, NOTCH_CRANE_RUNWAY) ||
+      !Read_Block_Number(file, &point.flags) ||
       !Read_Block_Number(file, &point.y) || !Read_Block_Number(file, &point.z) || !Read_Block_Number(file, &point.delta_sigma_x_C) ||
       !Read_Block_Number(file, &point.delta_tau_C))
     return false;
@@ -24,35 +26,20 @@ bool Read_Point(std::FILE* file, int version, Notch_Point& point) {
   return true;
 }
 
-bool Read_Items(std::FILE* file, int version, Fatigue_Block& b) {
-  if (!Read_Block_Number(file, &b.design_concept) || !Read_Block_Number(file, &b.consequence_class) ||
-      !Read_Block_Number(file, &b.gamma_Mf_standard) || !Read_Block_Number(file, &b.gamma_Mf) ||
-      !Read_Block_Number(file, &b.lambda_from_crane_class) || !Read_Block_Number(file, &b.lambda_sigma) ||
+bool Read_Items(File_Words& file, int version, Fatigue_Block& b) {
+  if (!Read_On_Off(file, &b.design_concept) || !Read_On_Off(file, &b.consequence_class) ||
+      !Read_On_Off(file, &b.gamma_Mf_standard) || !Read_Block_Number(file, &b.gamma_Mf) ||
+      !Read_On_Off(file, &b.lambda_from_crane_class) || !Read_Block_Number(file, &b.lambda_sigma) ||
       !Read_Block_Number(file, &b.lambda_tau) || !Read_Block_Number(file, &b.lambda_sigma_next) ||
-      !Read_Block_Number(file, &b.lambda_tau_next) || !Read_Block_Number(file, &b.standard_notch_cases) ||
-      !Read_Block_Number(file, &b.governing_points_only) || !Read_Block_Number(file, &b.point_side) ||
-      !Read_Block_Number(file, &b.point_count))
+      !Read_Block_Number(file, &b.lambda_tau_next) || !Read_On_Off(file, &b.standard_notch_cases) ||
+      !Read_On_Off(file, &b.governing_points_only) || !Read_Block_Switch(file, &b.point_side, 0, 2) ||
+      // More points than the block has room for: the file is damaged.
+      !Read_Block_Count(file, &b.point_count, 0, MAX_NOTCH_POINTS))
     return false;
-  // More points than the block has room for: the file is damaged.
-  if (b.point_count < 0 || b.point_count > MAX_NOTCH_POINTS) return false;
   for (int i = 0; i < b.point_count; ++i)
     if (!Read_Point(file, version, b.points[i])) return false;
-  if (version >= 11 && !Read_Block_Number(file, &b.mean_stress_effect)) return false;
-  if (version >= 17 && !Read_Block_Number(file, &b.check_stress_ranges)) return false;
-  return true;
-}
-
-// Every switch of the block and of its points in use within its documented
-// values (see block_switches.h).
-bool Switches_Valid(const Fatigue_Block& b) {
-  if (!Switches_Within_Range({On_Off(b.design_concept), On_Off(b.consequence_class), On_Off(b.gamma_Mf_standard),
-                              On_Off(b.lambda_from_crane_class), On_Off(b.standard_notch_cases),
-                              On_Off(b.governing_points_only), {b.point_side, 0, 2}, On_Off(b.mean_stress_effect),
-                              On_Off(b.check_stress_ranges)}))
-    return false;
-  for (int i = 0; i < b.point_count; ++i)
-    if (!Switches_Within_Range({On_Off(b.points[i].active), {b.points[i].kind, NOTCH_NONE, NOTCH_CRANE_RUNWAY}}))
-      return false;
+  if (version >= 11 && !Read_On_Off(file, &b.mean_stress_effect)) return false;
+  if (version >= 17 && !Read_On_Off(file, &b.check_stress_ranges)) return false;
   return true;
 }
 
@@ -132,12 +119,12 @@ int Write_Fatigue_Block(std::FILE* file, const Fatigue_Block* block) {
   return std::fprintf(file, " %d %d\n", b.mean_stress_effect, b.check_stress_ranges) < 0 ? 1 : 0;
 }
 
-int Read_Fatigue_Block(std::FILE* file, Fatigue_Block* block, int version) {
-  if (!file || !block) return 1;
+int Read_Fatigue_Block(File_Words& file, Fatigue_Block* block, int version) {
+  if (!block) return 1;
   if (!Is_Readable_File_Version(version)) return 1;
   Fatigue_Block read;
   Init_Fatigue_Block(&read);
-  if (!Read_Items(file, Layout_Version(version), read) || !Switches_Valid(read)) return 1;
+  if (!Read_Items(file, Layout_Version(version), read)) return 1;
   *block = read;
   return 0;
 }

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "shell/file_words.h"
+
 struct Position_Record;
 
 inline constexpr int MAX_NOTCH_POINTS = 50;
@@ -191,4 +193,6 @@ int Write_Fatigue_Block(std::FILE* file, const Fatigue_Block* block);
 // damaged value, a point count outside 0..50 or a switch outside its values
 // (concept, consequence and the on/off switches 0 or 1, side 0 to 2, a
 // point's kind -1 to 3): the block is then unchanged.
-int Read_Fatigue_Block(std::FILE* file, Fatigue_Block* block, int version);
+// The words come from the file's reader (shell/file_words.h): the first
+// word refused is kept there by its line, as written and with its reason.
+int Read_Fatigue_Block(File_Words& file, Fatigue_Block* block, int version);

@@ -87,13 +87,17 @@ bool Write_Combination(std::FILE* file, const Load_Combination& c) {
          Write_Position_Items(file, " %lf %lf %lf", c.V_y, c.M_z, c.M_x) >= 0 && std::fprintf(file, "\n") >= 0;
 }
 
-bool Read_Combination(std::FILE* file, bool all_six, Load_Combination& c) {
-  if (!Read_Bounded_Token(file, c.designation, sizeof c.designation)) return false;
-  Decode_Tildes_To_Blanks(c.designation);
-  Trim_String_Blanks(c.designation);
+bool Read_Combination(File_Words& file, bool all_six, Load_Combination& c) {
+  std::string designation;
+  if (!Read_Block_Text(file, &designation)) return false;
+  Decode_Tildes_To_Blanks(designation.data());
+  Trim_String_Blanks(designation.data());
   // The writer keeps 40 characters: a longer designation would be cut by
   // the next save, so the file is no file this program wrote.
-  if (std::strlen(c.designation) > LOAD_COMBINATION_NAME_LENGTH) return false;
+  const std::size_t length = std::strlen(designation.c_str());
+  if (length > LOAD_COMBINATION_NAME_LENGTH)
+    return file.Refuse(Word_Fault::damaged_text, 0, LOAD_COMBINATION_NAME_LENGTH);
+  std::memcpy(c.designation, designation.c_str(), length + 1);
   if (!Read_Block_Number(file, &c.N) || !Read_Block_Number(file, &c.V_z) || !Read_Block_Number(file, &c.M_y)) return false;
   if (all_six && (!Read_Block_Number(file, &c.V_y) || !Read_Block_Number(file, &c.M_z) || !Read_Block_Number(file, &c.M_x)))
     return false;
@@ -121,10 +125,10 @@ struct Load_Data {
 // be: within 0..10,000.
 bool Given_Count_Taken(std::size_t count) { return count <= static_cast<std::size_t>(MAX_LOAD_COMBINATIONS); }
 
-bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d, const Load_Lists* lists) {
+// Every switch is read within its documented values (see block_switches.h).
+bool Read_Items(File_Words& file, const Position_Record& r, Load_Data& d, const Load_Lists* lists) {
   int v = 0, n = 0;
-  if (!Read_Block_Number(file, &v) || v < 0) return false;
-  if (!Check_Data_Version(v, LOAD_BLOCK_VERSION, 0)) return false;
+  if (!Read_Block_Version(file, &v, LOAD_BLOCK_VERSION)) return false;
   if (lists) {
     // The lists given apart: the block holds neither them nor their counts.
     // The first list as long as the count read would make it.
@@ -133,7 +137,7 @@ bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d, const L
       return false;
     d.given_first = &lists->first;
   } else {
-    if (!Read_Block_Number(file, &n) || n < 0 || n > MAX_LOAD_COMBINATIONS) return false;
+    if (!Read_Block_Count(file, &n, 0, MAX_LOAD_COMBINATIONS)) return false;
     // The list gets the size Init_Load_Lists gives it, and each of its
     // entries is read (a fatigue list of count 0 or 1 holds two).
     d.first.assign(static_cast<std::size_t>(First_List_Size(r, n)), New_Combination());
@@ -142,22 +146,22 @@ bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d, const L
   }
   if (!Read_Block_Number(file, &d.F_GZG) || !Read_Block_Number(file, &d.H_GZG) || !Read_Block_Number(file, &d.a_R)) return false;
   d.transverse_load = r.buckling.transverse_load;
-  if (v > 0 && !Read_Block_Number(file, &d.load_flange)) return false;
+  if (v > 0 && !Read_Block_Switch(file, &d.load_flange, LOAD_FLANGE_TOP, LOAD_FLANGE_BOTTOM)) return false;
   if (v > 1) {
     if (!Read_Block_Number(file, &d.s_s)) return false;
-    if (v < 4 ? !Read_Block_Number(file, &d.transverse_load) : !Read_Block_Number(file, &d.e_y)) return false;
+    if (v < 4 ? !Read_On_Off(file, &d.transverse_load) : !Read_Block_Number(file, &d.e_y)) return false;
   }
-  if (v > 2 && !Read_Block_Number(file, &d.forces_at_unstiffened_centroid)) return false;
+  if (v > 2 && !Read_On_Off(file, &d.forces_at_unstiffened_centroid)) return false;
   if (v > 3 && !Read_Block_Number(file, &d.n_y)) return false;
-  if (v > 5 && (!Read_Block_Number(file, &d.wheel_position) || !Read_Block_Number(file, &d.bottom_flange_reinforced) ||
-                !Read_Block_Number(file, &d.x_e)))
+  if (v > 5 && (!Read_Block_Switch(file, &d.wheel_position, 0, WHEEL_POSITION_COUNT - 1) ||
+                !Read_On_Off(file, &d.bottom_flange_reinforced) || !Read_Block_Number(file, &d.x_e)))
     return false;
   if (v > 6 && lists) {
     if (!Given_Count_Taken(lists->second.size())) return false;
     d.given_second = &lists->second;
   } else if (v > 6) {
     int m = 0, spare = 0;
-    if (!Read_Block_Number(file, &m) || m < 0 || m > MAX_LOAD_COMBINATIONS || !Read_Block_Number(file, &spare)) return false;
+    if (!Read_Block_Count(file, &m, 0, MAX_LOAD_COMBINATIONS) || !Read_Block_Number(file, &spare)) return false;
     d.second.assign(static_cast<std::size_t>(m), New_Combination());
     for (Load_Combination& c : d.second)
       if (!Read_Combination(file, true, c)) return false;
@@ -172,10 +176,7 @@ bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d, const L
     d.F_GZT = d.F_GZG;
     d.H_GZT = d.H_GZG;
   }
-  return Switches_Within_Range({{d.load_flange, LOAD_FLANGE_TOP, LOAD_FLANGE_BOTTOM},
-                                {d.wheel_position, 0, WHEEL_POSITION_COUNT - 1},
-                                On_Off(d.forces_at_unstiffened_centroid), On_Off(d.bottom_flange_reinforced),
-                                On_Off(d.transverse_load)});
+  return true;
 }
 
 void Commit(const Load_Data& d, Position_Record& r) {
@@ -218,8 +219,8 @@ int Write_Block(std::FILE* file, const Position_Record* record, bool with_lists)
 }
 
 // The load block into the record, its lists read or given.
-int Read_Block(std::FILE* file, Position_Record* record, const Load_Lists* lists) {
-  if (!file || !record) return 1;
+int Read_Block(File_Words& file, Position_Record* record, const Load_Lists* lists) {
+  if (!record) return 1;
   Load_Data d;
   if (!Read_Items(file, *record, d, lists)) return 1;
   Commit(d, *record);
@@ -366,19 +367,17 @@ bool Load_Combination_As_Read(const Load_Combination& combination, Load_Combinat
   if (!read || text.empty()) return false;
   Load_Combination back = New_Combination();
   const File_Handle in(fmemopen(text.data(), text.size(), "r"));
+  if (!in) return false;
   // Nothing may follow the combination on its two lines: a designation
   // whose text the reader splits is no combination the file gives back.
-  if (!in || !Read_Combination(in.get(), true, back)) return false;
-  int c = 0;
-  while ((c = std::fgetc(in.get())) != EOF && std::isspace(c)) {
-  }
-  if (c != EOF) return false;
+  File_Words words(in.get());
+  if (!Read_Combination(words, true, back) || words.Next(nullptr)) return false;
   *read = back;
   return true;
 }
 
-int Read_Load_Block(std::FILE* file, Position_Record* record) { return Read_Block(file, record, nullptr); }
+int Read_Load_Block(File_Words& file, Position_Record* record) { return Read_Block(file, record, nullptr); }
 
-int Read_Load_Block_Given_Lists(std::FILE* file, Position_Record* record, const Load_Lists& lists) {
+int Read_Load_Block_Given_Lists(File_Words& file, Position_Record* record, const Load_Lists& lists) {
   return Read_Block(file, record, &lists);
 }

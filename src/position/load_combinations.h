@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "position/position_record.h"
+#include "shell/file_words.h"
 
 // The version of the load block written now.
 inline constexpr int LOAD_BLOCK_VERSION = 8;
@@ -175,10 +176,12 @@ bool Load_Combination_As_Read(const Load_Combination& combination, Load_Combinat
 // 1, wheel position 0 to 3, the on/off switches of the forces at the
 // unstiffened centroid, the reinforced bottom flange and, in blocks before
 // version 4, the transverse load): the record is then unchanged.
-int Read_Load_Block(std::FILE* file, Position_Record* record);
+// The words come from the file's reader (shell/file_words.h): the first
+// word refused is kept there by its line, as written and with its reason.
+int Read_Load_Block(File_Words& file, Position_Record* record);
 
 // Read_Load_Block of a block written without its lists
 // (Write_Load_Block_Without_Lists): the lists are those given, taken as
 // their counts read would be (at most 10,000, a fatigue list of at least
 // two).
-int Read_Load_Block_Given_Lists(std::FILE* file, Position_Record* record, const Load_Lists& lists);
+int Read_Load_Block_Given_Lists(File_Words& file, Position_Record* record, const Load_Lists& lists);

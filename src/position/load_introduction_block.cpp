@@ -15,27 +15,25 @@
 namespace {
 
 // Every number of the block is read here: one whitespace-separated item,
-// which must be there and, for a double, finite.
-bool Read_Items(std::FILE* file, int v, Load_Introduction_Block& b) {
-  if (!Read_Block_Number(file, &b.ultimate) || !Read_Block_Number(file, &b.serviceability)) return false;
+// which must be there and, for a double, finite; every switch within its
+// documented values (see block_switches.h).
+bool Read_Items(File_Words& file, int v, Load_Introduction_Block& b) {
+  if (!Read_On_Off(file, &b.ultimate)) return false;
   if (v <= 13) {  // one meaningful switch
+    if (!Read_Block_Number(file, &b.serviceability)) return false;
     b.serviceability = b.ultimate ? 0 : 1;
     return true;
   }
+  if (!Read_On_Off(file, &b.serviceability)) return false;
   if (v <= 17) return true;
-  if (!Read_Block_Number(file, &b.transverse_load) || !Read_Block_Number(file, &b.load_kind) ||
-      !Read_Block_Number(file, &b.location) || !Read_Block_Number(file, &b.plate_thickness) ||
-      !Read_Block_Number(file, &b.plate_weld) || !Read_Block_Number(file, &b.end_distance))
+  if (!Read_On_Off(file, &b.transverse_load) ||
+      !Read_Block_Switch(file, &b.load_kind, LOAD_BY_CROSSING_GIRDER, LOAD_OTHER) ||
+      !Read_Block_Switch(file, &b.location, LOAD_IN_SPAN, LOAD_AT_GIRDER_END) ||
+      !Read_Block_Number(file, &b.plate_thickness) || !Read_Block_Number(file, &b.plate_weld) ||
+      !Read_Block_Number(file, &b.end_distance))
     return false;
   if (Read_Cross_Section(file, &b.crossing_girder) != 0) return false;
-  return v < 19 || Read_Block_Number(file, &b.ribs);
-}
-
-// Every switch within its documented values (see block_switches.h).
-bool Switches_Valid(const Load_Introduction_Block& b) {
-  return Switches_Within_Range({On_Off(b.serviceability), On_Off(b.ultimate), On_Off(b.transverse_load),
-                                {b.load_kind, LOAD_BY_CROSSING_GIRDER, LOAD_OTHER},
-                                {b.location, LOAD_IN_SPAN, LOAD_AT_GIRDER_END}, On_Off(b.ribs)});
+  return v < 19 || Read_On_Off(file, &b.ribs);
 }
 
 // The web height between the flanges and the larger fillet width at the
@@ -160,11 +158,11 @@ int Write_Load_Introduction_Block(std::FILE* file, const Load_Introduction_Block
   return std::fprintf(file, " %d\n", b.ribs) < 0 ? 1 : 0;
 }
 
-int Read_Load_Introduction_Block(std::FILE* file, Load_Introduction_Block* block, int version) {
-  if (!file || !block || !Is_Readable_File_Version(version)) return 1;
+int Read_Load_Introduction_Block(File_Words& file, Load_Introduction_Block* block, int version) {
+  if (!block || !Is_Readable_File_Version(version)) return 1;
   Load_Introduction_Block read;
   Init_Load_Introduction_Block(&read);
-  if (!Read_Items(file, Layout_Version(version), read) || !Switches_Valid(read)) return 1;
+  if (!Read_Items(file, Layout_Version(version), read)) return 1;
   Copy_Load_Introduction_Block(&read, block);
   return 0;
 }

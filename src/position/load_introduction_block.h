@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cross_sections/cross_section.h"
+#include "shell/file_words.h"
 
 struct Position_Record;
 
@@ -125,7 +126,9 @@ int Write_Load_Introduction_Block(std::FILE* file, const Load_Introduction_Block
 // damaged value, a switch outside its values (load kind 0 to 3, location 0
 // to 2, the other switches 0 or 1) or a failed section block: the block is
 // then unchanged.
-int Read_Load_Introduction_Block(std::FILE* file, Load_Introduction_Block* block, int version);
+// The words come from the file's reader (shell/file_words.h): the first
+// word refused is kept there by its line, as written and with its reason.
+int Read_Load_Introduction_Block(File_Words& file, Load_Introduction_Block* block, int version);
 
 // Whether the position asks for the patch loading of the web (EN 1993-1-5
 // section 6): its switch is on and the load is one the check has, a load

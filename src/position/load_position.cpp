@@ -15,7 +15,6 @@
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "position/window_save.h"
-#include "shell/control_word_block.h"
 #include "shell/environment_services.h"
 #include "shell/page_notices.h"
 #include "shell/position_file_text.h"
@@ -115,26 +114,6 @@ namespace {
 // The defaults stand in place of a position file that could not be read.
 bool read_refused = false;
 
-// The damaged number that refused the read of the file, by the line of the
-// file it stands in: "Zeile 7: «0x10» ist keine gültige Zahl"; empty when
-// the read refused none (the count of damaged numbers stands at
-// damaged_before).  The file's read position stays.
-std::string Damaged_Number_Reason(std::FILE* file, unsigned long damaged_before) {
-  if (Damaged_Numbers_Seen() == damaged_before) return "";
-  const Damaged_Number number = Last_Damaged_Number();
-  std::string reason = Not_A_Number_Text(number.text);
-  const long here = std::ftell(file);
-  if (number.offset < 0 || here < 0 || std::fseek(file, 0, SEEK_SET) != 0) return reason;
-  long line = 1;
-  for (long at = 0; at < number.offset; ++at) {
-    const int c = std::fgetc(file);
-    if (c == EOF) break;
-    if (c == '\n') ++line;
-  }
-  std::fseek(file, here, SEEK_SET);
-  return "Zeile " + std::to_string(line) + ": " + reason;
-}
-
 }  // namespace
 
 bool Position_Read_Refused() { return read_refused; }
@@ -177,11 +156,11 @@ int Load_Position(std::string* problem) {
   } else {
     // The window keeps the file as read for its save; a batch run keeps
     // nothing of it.
-    const unsigned long damaged = Damaged_Numbers_Seen();
-    const int unread = Program.batch_mode ? Read_Position_File(file.get(), &Current_Position)
-                                          : Read_Position_File_For_The_Window(file.get(), &Current_Position);
+    Word_Refusal refused;
+    const int unread = Program.batch_mode ? Read_Position_File(file.get(), &Current_Position, nullptr, &refused)
+                                          : Read_Position_File_For_The_Window(file.get(), &Current_Position, &refused);
     if (unread != 0) {
-      const std::string reason = Damaged_Number_Reason(file.get(), damaged);
+      const std::string reason = Word_Refusal_Text(refused);
       if (Program.batch_mode) return refuse("kann nicht gelesen werden" + (reason.empty() ? "" : ": " + reason));
       // The defaults would be saved over the file: its bytes are kept
       // beside it first, and the box names the copy.

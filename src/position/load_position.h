@@ -10,8 +10,8 @@
 // Only a regular file is opened: a FIFO, device or socket in its place
 // counts, at once, as a file that cannot be read.  In batch mode a file that
 // is missing or cannot be read (damaged, a refused version or block, not a
-// regular file, a damaged number: "... kann nicht gelesen werden: Zeile 7:
-// «0x10» ist keine gültige Zahl.") gives one line on standard error naming the file, the same
+// regular file, a word refused: "... kann nicht gelesen werden: Zeile 7:
+// «0x10» ist keine gültige Zahl.", shell/file_words.h) gives one line on standard error naming the file, the same
 // text without the program's name in *problem (when given), and 1; outside
 // batch mode an unreadable file gives the message "Lesefehler" and the
 // defaults, the bytes of a file that was opened but not read being kept
@@ -35,7 +35,8 @@ void Note_Position_Imported();
 // gesetzt!"; with a copy of the file kept, "Die Datei bleibt unverändert
 // erhalten als" and the copy's path.  A reason given (the damaged number
 // that refused the read, "Zeile 7: «0x10» ist keine gültige Zahl") stands
-// after the first line.
+// after the first line.  Code page 850; a control byte of the reason is
+// shown by its name (Visible_Word), never cutting the box.
 void Report_Position_Read_Error(const char* first_line, const std::string& copy = "",
                                 const std::string& reason = "");
 

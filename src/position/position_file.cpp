@@ -1,6 +1,7 @@
 #include "position/position_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -8,8 +9,11 @@
 
 #include "cross_sections/cross_section_block.h"
 #include "materials/material_record.h"
+#include "materials/nad_legacy_list.h"
+#include "materials/nad_set.h"
 #include "materials/safety_factors.h"
 #include "output/print_settings.h"
+#include "platform/number_words.h"
 #include "position/block_tokens.h"
 #include "position/crane_rail.h"
 #include "position/file_version.h"
@@ -25,20 +29,19 @@
 namespace {
 
 // Every number of the file's own lines is read here: one whitespace-
-// separated item, which must be there and, for a double, finite.
-bool Read_Spare(std::FILE* file) {
+// separated item, which must be there and, for a double, finite; every
+// switch within its values (see block_switches.h).
+bool Read_Spare(File_Words& file) {
   int spare = 0;
   return Read_Block_Number(file, &spare);
 }
 
-bool Read_Stiffening(std::FILE* file, int v, Position_Record& r) {
-  if (!Read_Block_Number(file, &r.longitudinal_stiffeners) || !Read_Block_Number(file, &r.transverse_stiffeners)) return false;
-  if (!Switches_Within_Range({On_Off(r.longitudinal_stiffeners), On_Off(r.transverse_stiffeners)})) return false;
+bool Read_Stiffening(File_Words& file, int v, Position_Record& r) {
+  if (!Read_On_Off(file, &r.longitudinal_stiffeners) || !Read_On_Off(file, &r.transverse_stiffeners)) return false;
   for (Stiffener_Layout& l : r.layouts) {
     if (!Read_Block_Number(file, &l.count) || !Read_Block_Number(file, &l.d_st0) || !Read_Block_Number(file, &l.d_st) ||
-        !Read_Block_Number(file, &l.side))
+        !Read_Block_Switch(file, &l.side, STIFFENERS_ONE_SIDE_RIGHT, STIFFENERS_BOTH_SIDES))
       return false;
-    if (!Switches_Within_Range({{l.side, STIFFENERS_ONE_SIDE_RIGHT, STIFFENERS_BOTH_SIDES}})) return false;
     if (v >= 7 && !Read_Block_Number(file, &l.a_w)) return false;
     if (Read_Cross_Section(file, &l.section)) return false;
   }
@@ -65,7 +68,7 @@ void Convert_Old_File(int v, Position_Record& r) {
 // The items of the file into the record, as they stand: *data_read tells
 // a file of data from one of the defaults ("-1").  With the lists given,
 // the load block holds none (Write_Load_Block).
-bool Read_Items(std::FILE* file, Position_Record& r, bool* data_read, const Load_Lists* lists) {
+bool Read_Items(File_Words& file, Position_Record& r, bool* data_read, const Load_Lists* lists) {
   *data_read = false;
   Init_New_Position(&r);
   int version = 0;
@@ -77,16 +80,15 @@ bool Read_Items(std::FILE* file, Position_Record& r, bool* data_read, const Load
     case Leading_Version::DAMAGED: return false;
     case Leading_Version::NUMBER: break;
   }
-  if (!Check_Data_Version(version, POSITION_FILE_VERSION, Program.import_flag)) return false;
+  if (!Check_Data_Version(version, POSITION_FILE_VERSION, Program.import_flag))
+    return file.Refuse(Word_Fault::newer_version, 0, POSITION_FILE_VERSION);
   const int v = Layout_Version(version);
-  if (!Read_Spare(file) || !Read_Block_Number(file, &r.export_results) || !Read_Block_Number(file, &r.crane_girder) ||
-      !Read_Block_Number(file, &r.direct_stress_input) || !Read_Block_Number(file, &r.online_calculation))
+  // The switches of the head lines: out of their values a damaged file,
+  // not a position.
+  if (!Read_Spare(file) || !Read_On_Off(file, &r.export_results) || !Read_On_Off(file, &r.crane_girder) ||
+      !Read_On_Off(file, &r.direct_stress_input) || !Read_On_Off(file, &r.online_calculation))
     return false;
-  if (!Read_Block_Number(file, &r.biaxial)) return false;
-  // The switches of the head lines: a damaged file, not a position.
-  if (!Switches_Within_Range({On_Off(r.export_results), On_Off(r.crane_girder), On_Off(r.direct_stress_input),
-                              On_Off(r.online_calculation), On_Off(r.biaxial)}))
-    return false;
+  if (!Read_On_Off(file, &r.biaxial)) return false;
   for (int i = 0; i < 5; ++i)
     if (!Read_Spare(file)) return false;
   if (Read_Safety_Factors(file, &r.safety_factors) || Read_Material(file, &r.material) ||
@@ -215,10 +217,60 @@ bool List_Lines(const std::vector<Load_Combination>& list, bool second, std::vec
   return true;
 }
 
+// What follows the last block: nothing but the key of the national annex
+// (its reader, Activate_Stored_Annex, finds it where the reading stops).  A
+// word before it is refused: a save would drop it.  The annex's name after
+// the current key is read as well: one holding a control byte (a NUL that
+// would cut it to another annex's name) is refused as damaged.
+bool Nothing_After_Last_Block(File_Words& file) {
+  int c = file.Get();
+  while (c != EOF && std::isspace(c)) c = file.Get();
+  if (c == EOF) return true;
+  file.Unget(c);
+  const long key_start = std::ftell(file.file());
+  std::string_view word;
+  file.Next(&word);
+  const bool current_key = word == ACTIVE_NAD_KEY;
+  if (!current_key && word != OLD_POSITION_NAD_KEY) return file.Refuse(Word_Fault::after_last_block);
+  if (current_key) {
+    std::string name;
+    File_Words::Place place;
+    for (c = file.Get(); c != EOF && std::isspace(c); c = file.Get()) {
+    }
+    if (c == OPEN_QUOTE) {
+      place.line = file.line();
+      for (c = file.Get(); c != EOF && c != CLOSE_QUOTE; c = file.Get()) name.push_back(static_cast<char>(c));
+      place.word = name;
+      if (Holds_Control_Byte(name)) return file.Refuse_At(place, Word_Fault::damaged_text);
+    }
+  }
+  return key_start >= 0 && std::fseek(file.file(), key_start, SEEK_SET) == 0;
+}
+
+// The first word the read refused (File_Words), and where the file ends
+// early, the words its last line lacks: those of the same line of the text
+// the writer writes of what was read, where every line before it holds as
+// many words as the writer writes (a file the program wrote, cut short).
+Word_Refusal Refusal_Of_The_Read(const File_Words& file, const Position_Record& read) {
+  Word_Refusal refusal = file.refusal();
+  if (refusal.fault != Word_Fault::file_ends || refusal.line < 1) return refusal;
+  std::string text;
+  if (!Written_Text(read, nullptr, true, &text)) return refusal;
+  const std::vector<int> lines = Words_Per_Line(text);
+  const auto last = static_cast<std::size_t>(refusal.line - 1);
+  if (last >= lines.size()) return refusal;
+  unsigned long long shape = 0;
+  for (std::size_t i = 0; i < last; ++i) shape = Line_Shape(shape, lines[i]);
+  if (shape == file.shape_before_last_line() && lines[last] > file.words_on_last_line())
+    refusal.values_short = lines[last] - file.words_on_last_line();
+  return refusal;
+}
+
 // The file into the record (Read_Position_File): the lists given apart
 // from its text or none; what the read found handed to the caller where
-// asked.
-int Read_Position_Into(std::FILE* file, Position_Record* record, const Load_Lists* lists, Position_As_Read* as_read) {
+// asked, and why it refused the file.
+int Read_Position_Into(std::FILE* file, Position_Record* record, const Load_Lists* lists, Position_As_Read* as_read,
+                       Word_Refusal* refusal) {
   // Read into a copy that owns no lists of the caller's; the caller's
   // record changes only when the whole file was read.
   auto copy = Copy_Without_Lists(*record);
@@ -226,10 +278,11 @@ int Read_Position_Into(std::FILE* file, Position_Record* record, const Load_List
   // the save (Position_File_Number).
   const Read_Digits_Kept kept;
   bool data_read = false;
-  // A damaged number anywhere (Scan_Finite_Double: "0x10", "-1500000e")
-  // refuses the whole file, whatever its reader made of the rest.
-  const unsigned long damaged = Damaged_Numbers_Seen();
-  if (!Read_Items(file, *copy, &data_read, lists) || Damaged_Numbers_Seen() != damaged) {
+  // A word refused anywhere (a damaged number, "0x10", "-1500000e") refuses
+  // the whole file, whatever its reader made of the rest.
+  File_Words words(file);
+  if (!Read_Items(words, *copy, &data_read, lists) || (data_read && !Nothing_After_Last_Block(words))) {
+    if (refusal) *refusal = Refusal_Of_The_Read(words, *copy);
     Free_Load_Lists(copy.get());
     return 1;
   }
@@ -285,15 +338,15 @@ std::string Position_File_Text(const Position_File_Image& image) {
   return Joined_Position_File(pieces);
 }
 
-int Read_Position_File(std::FILE* file, Position_Record* record, Position_As_Read* as_read) {
+int Read_Position_File(std::FILE* file, Position_Record* record, Position_As_Read* as_read, Word_Refusal* refusal) {
   if (!file || !record) return 1;
   Count_Position_Read();
-  return Read_Position_Into(file, record, nullptr, as_read);
+  return Read_Position_Into(file, record, nullptr, as_read, refusal);
 }
 
 int Read_Position_Image(const Position_File_Image& image, Position_Record* record) {
   if (!record || image.empty() || !image.reads_back) return 1;
   std::string text = Joined_Position_File(image.text);
   File_Handle file(fmemopen(text.data(), text.size(), "r"));
-  return file ? Read_Position_Into(file.get(), record, &image.lists, nullptr) : 1;
+  return file ? Read_Position_Into(file.get(), record, &image.lists, nullptr, nullptr) : 1;
 }

@@ -81,8 +81,15 @@ struct Position_As_Read {
 // is then unchanged.  Counts as a read of the position (Position_Read_
 // Count).  With as_read given, what the read found is handed to the caller
 // there (the window keeps it for its save); a batch run asks for nothing
-// of it and gets no copy.
-int Read_Position_File(std::FILE* file, Position_Record* record, Position_As_Read* as_read = nullptr);
+// of it and gets no copy.  After the last block nothing but the key of the
+// national annex may follow, whose name must hold no control byte; a word
+// there refuses the file (a save would drop it).  With refusal given, a
+// file refused hands its first refused word there, by its line, as the file
+// writes it and with its reason (shell/file_words.h; where the file ends
+// early, its last line and the words it lacks); a file refused for another
+// reason leaves no fault there.
+int Read_Position_File(std::FILE* file, Position_Record* record, Position_As_Read* as_read = nullptr,
+                       Word_Refusal* refusal = nullptr);
 
 // The file an image stands for read into the record as Read_Position_File
 // reads its text (position_file_pieces.h: the image's text, its lists

@@ -71,9 +71,9 @@ int Read_Image_As_Saved(const Position_Record& record, const Position_File_Image
 
 }  // namespace
 
-int Read_Position_File_For_The_Window(std::FILE* file, Position_Record* record) {
+int Read_Position_File_For_The_Window(std::FILE* file, Position_Record* record, Word_Refusal* refusal) {
   Position_As_Read read;
-  if (Read_Position_File(file, record, &read) != 0) return 1;
+  if (Read_Position_File(file, record, &read, refusal) != 0) return 1;
   if (!read.data) return 0;
   // The values as the file holds them, before the check puts anything
   // right: what a save writes where the person changes nothing; and as the

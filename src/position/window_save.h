@@ -22,12 +22,14 @@
 #include <string>
 
 #include "position/position_record.h"
+#include "shell/file_words.h"
 
 // Reads a position file as the window opens it (Read_Position_File, whose
 // return it returns), and keeps for the window's save the image of the
 // file as read and of the position as the read left it (checked), and the
-// record as read; a file of the defaults ("-1") keeps none.
-int Read_Position_File_For_The_Window(std::FILE* file, Position_Record* record);
+// record as read; a file of the defaults ("-1") keeps none.  A file refused
+// hands its first refused word to refusal (when given).
+int Read_Position_File_For_The_Window(std::FILE* file, Position_Record* record, Word_Refusal* refusal = nullptr);
 
 // At the refresh, with the position in calculation units and the options
 // taken (Take_Option_Changes, open_position.h), before anything is derived

@@ -6,27 +6,18 @@
 // reader refuses the whole block, so that no verification runs with a
 // setting that no page can show (a bearing stiffener of -1, a load flange of
 // -1, a crane-girder switch of 2) or that the program does not know at all.
+// Each switch is read within its values as it is read (Read_Block_Switch,
+// shell/position_file_text.h), which names the word refused by its line,
+// as written and with the values offered.
 #pragma once
 
-#include <initializer_list>
-
-// One switch as read, with its smallest and largest documented value.
-struct Block_Switch {
-  int value;
-  int lowest;
-  int highest;
-};
+#include "shell/position_file_text.h"
 
 // The values of an on/off switch.
 inline constexpr int SWITCH_OFF = 0;
 inline constexpr int SWITCH_ON = 1;
 
-// true when every switch lies within its documented values.
-inline bool Switches_Within_Range(std::initializer_list<Block_Switch> switches) {
-  for (const Block_Switch& s : switches)
-    if (s.value < s.lowest || s.value > s.highest) return false;
-  return true;
+// An on/off switch of a block: 0 or 1.
+inline bool Read_On_Off(File_Words& words, int* value) {
+  return Read_Block_Switch(words, value, SWITCH_OFF, SWITCH_ON);
 }
-
-// An on/off switch.
-inline Block_Switch On_Off(int value) { return {value, SWITCH_OFF, SWITCH_ON}; }

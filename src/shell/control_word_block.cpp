@@ -16,31 +16,6 @@ constexpr char CONTROL_MARK = '#';
 
 bool Is_Separator(char c) { return c == ' ' || c == ';'; }
 
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
-
-// Length of the decimal number at the start of text (sign, digits with an
-// optional point and fraction, an optional exponent), 0 when there is none.
-std::size_t Decimal_Prefix(const std::string& text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < text.size() && Is_Digit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && Is_Digit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && Is_Digit(text[j])) {
-      while (j < text.size() && Is_Digit(text[j])) ++j;
-      i = j;
-    }
-  }
-  return i;
-}
-
 // The designation that starts at i of the line (blanks and semicolons
 // before it skipped): at most limit characters, bytes below 0x20 as blanks.
 std::string Designation_At(const std::string& line, std::size_t i, std::size_t limit) {
@@ -65,64 +40,11 @@ std::size_t After_Tokens(const std::string& line, std::size_t i, int tokens) {
 
 }  // namespace
 
-namespace {
-
-// The number at the start of the token in the precision of Real, widened
-// to double (Read_Token_Number).
-template <class Real>
-bool Read_Leading(const std::string& token, double* value) {
-  const std::size_t length = Decimal_Prefix(token);
-  if (length == 0 || !value) return false;
-  const char* begin = token.data();
-  const char* end = begin + length;
-  if (*begin == '+') ++begin;
-  Real number = 0;
-  const auto [stop, error] = std::from_chars(begin, end, number, std::chars_format::general);
-  if (stop != end) return false;
-  if (error == std::errc::result_out_of_range) {
-    // Below the smallest value of the precision the number is 0, as a
-    // conversion of the runtime gives it; above the largest it is none.
-    // Beyond the range of a long double as well, only the exponent's sign
-    // can tell which.
-    long double wide = 0.0L;
-    const auto [wide_stop, wide_error] = std::from_chars(begin, end, wide, std::chars_format::general);
-    const char* exponent = std::find_if(begin, end, [](char c) { return c == 'e' || c == 'E'; });
-    const bool tiny = wide_error == std::errc() ? std::fabs(wide) < 1.0L : exponent + 1 < end && exponent[1] == '-';
-    if (wide_stop != end || !tiny) return false;
-    number = std::copysign(Real(0), *begin == '-' ? Real(-1) : Real(1));
-  } else if (error != std::errc()) {
-    return false;
-  }
-  if (!std::isfinite(number)) return false;
-  *value = static_cast<double>(number);
-  return true;
-}
-
-}  // namespace
-
 bool Read_Token_Number(const std::string& token, double* value, Number_Precision precision) {
-  // A plain decimal number in full precision (as a position file writes
-  // every number) is read as it stands: the grammar below takes the same
-  // tokens, and from_chars gives the same value.
-  if (precision == Number_Precision::full && value && !token.empty() && token[0] != '+' &&
-      token.find(',') == std::string::npos) {
-    double number = 0.0;
-    const char* end = token.data() + token.size();
-    const auto [stop, error] = std::from_chars(token.data(), end, number, std::chars_format::general);
-    if (stop == end && error == std::errc() && std::isfinite(number)) {
-      *value = number;
-      return true;
-    }
-  }
-  // One decimal separator at most, a point or a comma: a token with both or
-  // with several ("-1.500,5", "-2,000.5", "1,000,000") is no number -- a
-  // thousands separator would be guessed, never read.
-  if (std::count(token.begin(), token.end(), ',') + std::count(token.begin(), token.end(), '.') > 1) return false;
-  std::string text = token;
-  std::replace(text.begin(), text.end(), ',', '.');
-  // The whole token or nothing: no digit of it is left unread.
-  if (text.empty() || Decimal_Prefix(text) != text.size()) return false;
-  return precision == Number_Precision::single ? Read_Leading<float>(text, value) : Read_Leading<double>(text, value);
+  const Number_Word word = Read_Number_Word(token, precision);
+  if (word.reading != Word_Reading::number || !value) return false;
+  *value = word.value;
+  return true;
 }
 
 bool Read_Whole_Line(std::FILE* file, std::string& line) {
@@ -176,180 +98,293 @@ std::string Token_Text(const std::string& line, const Line_Token& token) {
   return line.substr(token.begin, token.end - token.begin);
 }
 
-}  // namespace
+// The length of the designation that starts at i of the line as the file
+// holds it: blanks and semicolons before it and blanks after it not
+// counted.
+int Designation_Length(const std::string& line, std::size_t i) {
+  while (i < line.size() && Is_Separator(line[i])) ++i;
+  std::size_t end = line.size();
+  while (end > i && line[end - 1] == ' ') --end;
+  return static_cast<int>(end - i);
+}
 
-bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
-                             int designation_size, char letter, int* count, int* rows_beyond,
-                             std::vector<Damaged_Control_Word_Row>* damaged, Number_Precision precision,
-                             int short_n, Value_Refusal refuse_value) {
-  if (rows_beyond) *rows_beyond = 0;
-  if (!file || !values || !count || n < 1 || n > CONTROL_WORD_MAX_VALUES || stride < n) return false;
-  if (n >= capacity) {
-    *count = 0;
-    return false;
-  }
-  const bool with_designations = designations && designation_size > 0;
-  if (!with_designations || short_n < 1 || short_n >= n) short_n = 0;
-  const auto fits = [&](int row) {
-    return static_cast<long long>(row) * stride + n <= static_cast<long long>(capacity);
-  };
-  int current = 0;  // letter of the block the lines belong to; 0 before the first control line
-  int rows = 0;
-  int position = 0;  // values of the current row read so far
-  int target = n;    // values the current row holds: n, or short_n where its line holds no more
-  bool seen = false;
-  bool full = false;  // the capacity is reached: further rows are only counted
-  bool stop = false;
-  int beyond = 0;
-  std::string line;
-  int line_number = 0;
-  int row_line = 0;  // the line of the current row's first value
-  const auto store = [&](int at, double value) {
-    if (!full) values[static_cast<long long>(rows) * stride + at] = value;
-  };
-  // The current row is complete: the values it does not hold are 0, its
-  // designation starts at `from` of the line.  false when the reading ends.
-  const auto complete = [&](std::size_t from) {
-    for (int at = target; at < n; ++at) store(at, 0.0);
-    position = 0;
-    if (full) {
-      ++beyond;  // a row beyond the capacity: counted, its designation skipped
+// The lines of the block of one letter, from the file's position on: lines
+// of other letters and those before the first control line are passed
+// over; the block ends at the next control line once a line of it was read
+// (the file is set back to that line's start) or at the end of the file.
+class Block_Lines {
+ public:
+  Block_Lines(std::FILE* file, char letter) : file_(file), letter_(static_cast<unsigned char>(letter)) {}
+
+  // The next line of the block and its number in the file (from 1 at the
+  // position the reading started from); false where the block ends.
+  bool Next(std::string& line, int& number) {
+    for (;;) {
+      const long start = std::ftell(file_);
+      if (!Read_Whole_Line(file_, line)) return false;
+      ++number_;
+      if (!line.empty() && line[0] == CONTROL_MARK) {
+        if (seen_) {
+          if (start >= 0) std::fseek(file_, start, SEEK_SET);
+          return false;
+        }
+        current_ = line.size() > 1 ? static_cast<unsigned char>(line[1]) : 0;
+        continue;
+      }
+      if (current_ != letter_) continue;
+      seen_ = true;
+      number = number_;
       return true;
     }
-    if (with_designations) {
-      const std::string name = Designation_At(line, from, static_cast<std::size_t>(designation_size - 1));
-      std::memcpy(designations + static_cast<long long>(rows) * designation_size, name.c_str(), name.size() + 1);
+  }
+
+ private:
+  std::FILE* file_;
+  int letter_;
+  int current_ = 0;  // letter of the block the lines belong to; 0 before the first control line
+  bool seen_ = false;
+  int number_ = 0;
+};
+
+// The rows the lines of a block make, into the table (see the header): a
+// row ends its line where the table takes designations, otherwise the
+// values of a line are rows one after another.  With a list of damaged
+// rows (found) a row that cannot be read is named there and the reading
+// goes on, and the rows beyond the capacity are counted; without, the
+// first such row ends the reading, and so does a full table.
+class Block_Rows {
+ public:
+  Block_Rows(const Control_Word_Table& table, const Control_Word_Rows_Options& options, Control_Word_Rows* found)
+      : t_(table),
+        precision_(options.precision),
+        refuse_value_(options.refuse_value),
+        found_(found),
+        with_designations_(table.designations && table.designation_size > 0),
+        name_limit_(with_designations_ ? static_cast<std::size_t>(table.designation_size - 1) : std::string::npos),
+        short_n_(with_designations_ && options.short_n >= 1 && options.short_n < table.n ? options.short_n : 0),
+        target_(table.n) {}
+
+  // Takes one line of the block; false when the reading ends.
+  bool Take(const std::string& line, int number) {
+    const std::vector<Line_Token> tokens = Line_Tokens(line);
+    if (tokens.empty()) return true;
+    return with_designations_ ? Take_Designated(line, number, tokens) : Take_Values(line, number, tokens);
+  }
+
+  // The block ended: a row it ends in before its last value is one a
+  // value is missing from, named, never dropped without a word.
+  void Finish() {
+    if (!found_ || position_ == 0) return;
+    Damaged_Control_Word_Row row = Damaged_Row(row_line_, "", "", Damaged_Row_Fault::missing);
+    row.lacking = target_ - position_;
+    row.lines = row_lines_;
+    if (last_row_line_ > row_line_) row.continuation_line = last_row_line_;
+    row.rows_before = rows_;
+    found_->damaged.push_back(row);
+  }
+
+  int rows() const { return rows_; }
+  int beyond() const { return beyond_; }
+
+ private:
+  bool Fits(int row) const {
+    return static_cast<long long>(row) * t_.stride + t_.n <= static_cast<long long>(t_.capacity);
+  }
+
+  void Store(int at, double value) {
+    if (!full_) t_.values[static_cast<long long>(rows_) * t_.stride + at] = value;
+  }
+
+  // The current row's first value stands on the line: a new row begins,
+  // or the row goes on over a line end.
+  void Row_Stands_On(int number) {
+    if (position_ == 0) {
+      row_line_ = number;
+      row_lines_ = 0;
     }
-    ++rows;
-    if (!fits(rows)) {
-      full = true;
-      if (!rows_beyond) return false;
+    if (last_row_line_ != number || row_lines_ == 0) ++row_lines_;
+    last_row_line_ = number;
+  }
+
+  // The current row is complete: the values it does not hold are 0, its
+  // designation starts at `from` of the line.  false when the reading ends.
+  bool Complete(const std::string& line, std::size_t from) {
+    for (int at = target_; at < t_.n; ++at) Store(at, 0.0);
+    position_ = 0;
+    if (full_) {
+      ++beyond_;  // a row beyond the capacity: counted, its designation skipped
+      return true;
+    }
+    if (with_designations_) {
+      const std::string name = Designation_At(line, from, name_limit_);
+      std::memcpy(t_.designations + static_cast<long long>(rows_) * t_.designation_size, name.c_str(), name.size() + 1);
+      if (found_) found_->designation_lengths.push_back(Designation_Length(line, from));
+    }
+    ++rows_;
+    if (!Fits(rows_)) {
+      full_ = true;
+      if (!found_) return false;
     }
     return true;
-  };
+  }
+
   // The current row is dropped, named in the list; false when there is no
   // list: the reading ends.
-  const auto refuse = [&](Damaged_Control_Word_Row row) {
-    position = 0;
-    if (!damaged) return false;
+  bool Refuse(Damaged_Control_Word_Row row) {
+    position_ = 0;
+    if (!found_) return false;
     row.designation.erase(row.designation.find_last_not_of(' ') + 1);
-    row.rows_before = rows;
-    damaged->push_back(std::move(row));
+    row.rows_before = rows_;
+    row.lines = std::max(row_lines_, 1);
+    found_->damaged.push_back(std::move(row));
     return true;
-  };
-  const std::size_t name_limit =
-      with_designations ? static_cast<std::size_t>(designation_size - 1) : std::string::npos;
-  for (;;) {
-    const long start = std::ftell(file);
-    if (!Read_Whole_Line(file, line)) break;
-    ++line_number;
-    if (!line.empty() && line[0] == CONTROL_MARK) {
-      if (seen) {
-        if (start >= 0) std::fseek(file, start, SEEK_SET);
-        break;
-      }
-      current = line.size() > 1 ? static_cast<unsigned char>(line[1]) : 0;
-      continue;
+  }
+
+  // Values only: rows follow one another in a line and over lines.
+  bool Take_Values(const std::string& line, int number, const std::vector<Line_Token>& tokens) {
+    for (const Line_Token& token : tokens) {
+      double value = 0.0;
+      const std::string text = Token_Text(line, token);
+      Row_Stands_On(number);
+      if (!Read_Token_Number(text, &value, precision_))
+        return Refuse(Damaged_Row(
+            number, Designation_At(line, After_Tokens(line, token.begin, t_.n - position_), name_limit_), text));
+      Store(position_, value);
+      if (++position_ < t_.n) continue;
+      if (!Complete(line, line.size())) return false;
     }
-    if (current != static_cast<unsigned char>(letter)) continue;
-    seen = true;
-    const std::vector<Line_Token> tokens = Line_Tokens(line);
-    if (tokens.empty()) continue;
-    if (!with_designations) {
-      // Values only: rows follow one another in a line and over lines.
-      for (const Line_Token& token : tokens) {
-        double value = 0.0;
-        const std::string text = Token_Text(line, token);
-        if (!Read_Token_Number(text, &value, precision)) {
-          stop = !refuse(Damaged_Row(line_number,
-                                     Designation_At(line, After_Tokens(line, token.begin, n - position), name_limit),
-                                     text));
-          break;
-        }
-        if (position == 0) row_line = line_number;
-        store(position, value);
-        if (++position < n) continue;
-        if (!complete(line.size())) {
-          stop = true;
-          break;
-        }
-      }
-      if (stop) break;
-      continue;
-    }
-    // With designations a row ends its line: its numbers, then its
-    // designation, which never begins with a token that reads wholly as a
-    // number.  A row that lacks numbers at its line's end goes on in the
-    // next line with exactly the numbers it lacks.
-    const bool continued = position > 0;
-    const int room = continued ? target - position : n;  // the numbers this line may bring
-    std::size_t k = 0;                                    // leading numbers of the line, at most room + 1
+    return true;
+  }
+
+  // With designations a row ends its line: its numbers, then its
+  // designation, which never begins with a token that reads wholly as a
+  // number.  A row that lacks numbers at its line's end goes on in the next
+  // line with exactly the numbers it lacks.
+  bool Take_Designated(const std::string& line, int number, const std::vector<Line_Token>& tokens) {
+    const bool continued = position_ > 0;
+    Row_Stands_On(number);
+    const int room = continued ? target_ - position_ : t_.n;  // the numbers this line may bring
+    std::size_t k = 0;                                        // leading numbers of the line, at most room + 1
     double numbers[CONTROL_WORD_MAX_VALUES + 1];
     while (k < tokens.size() && k <= static_cast<std::size_t>(room) &&
-           Read_Token_Number(Token_Text(line, tokens[k]), &numbers[k], precision))
+           Read_Token_Number(Token_Text(line, tokens[k]), &numbers[k], precision_))
       ++k;
     std::size_t after_numbers = k;  // the first token after all leading numbers
     double ignored = 0.0;
-    while (after_numbers < tokens.size() && Read_Token_Number(Token_Text(line, tokens[after_numbers]), &ignored, precision))
+    while (after_numbers < tokens.size() &&
+           Read_Token_Number(Token_Text(line, tokens[after_numbers]), &ignored, precision_))
       ++after_numbers;
     const std::size_t designation_start = after_numbers < tokens.size() ? tokens[after_numbers].begin : line.size();
-    if (!continued) {
-      row_line = line_number;
-      target = short_n > 0 && k <= static_cast<std::size_t>(short_n) ? short_n : n;
-    }
-    const int wanted = target - position;
+    if (!continued) target_ = short_n_ > 0 && k <= static_cast<std::size_t>(short_n_) ? short_n_ : t_.n;
+    const int wanted = target_ - position_;
     if (static_cast<int>(k) > wanted) {
-      Damaged_Control_Word_Row row =
-          Damaged_Row(row_line, Designation_At(line, designation_start, name_limit), "", Damaged_Row_Fault::too_many);
+      Damaged_Control_Word_Row row = Damaged_Row(row_line_, Designation_At(line, designation_start, name_limit_), "",
+                                                 Damaged_Row_Fault::too_many);
       if (continued) {
         row.fault = Damaged_Row_Fault::continuation;
-        row.continuation_line = line_number;
+        row.continuation_line = number;
         row.lacking = wanted;
         row.brought = static_cast<int>(after_numbers);
       } else {
         row.value = Token_Text(line, tokens[static_cast<std::size_t>(wanted)]);
       }
-      if (!refuse(std::move(row))) break;
-      continue;
+      return Refuse(std::move(row));
     }
     // A value the caller does not take: the row is named with the value
     // as the file writes it.
     std::string refusal;
     std::size_t refused = 0;
-    for (; refuse_value && refused < k; ++refused)
-      if (!(refusal = refuse_value(position + static_cast<int>(refused), numbers[refused])).empty()) break;
+    for (; refuse_value_ && refused < k; ++refused)
+      if (!(refusal = refuse_value_(position_ + static_cast<int>(refused), numbers[refused])).empty()) break;
     if (!refusal.empty()) {
-      Damaged_Control_Word_Row row = Damaged_Row(line_number, Designation_At(line, designation_start, name_limit),
+      Damaged_Control_Word_Row row = Damaged_Row(number, Designation_At(line, designation_start, name_limit_),
                                                  Token_Text(line, tokens[refused]), Damaged_Row_Fault::refused);
       row.reason = refusal;
-      if (!refuse(std::move(row))) break;
-      continue;
+      return Refuse(std::move(row));
     }
-    for (std::size_t j = 0; j < k; ++j) store(position + static_cast<int>(j), numbers[j]);
-    position += static_cast<int>(k);
-    if (static_cast<int>(k) == wanted) {
-      if (!complete(k < tokens.size() ? tokens[k].begin : line.size())) break;
-      continue;
-    }
-    if (k < tokens.size()) {
-      // A token that is no number where the row lacks a value.
-      if (!refuse(Damaged_Row(line_number,
-                              Designation_At(line, After_Tokens(line, tokens[k].begin, target - position), name_limit),
-                              Token_Text(line, tokens[k]))))
-        break;
-    }
+    for (std::size_t j = 0; j < k; ++j) Store(position_ + static_cast<int>(j), numbers[j]);
+    position_ += static_cast<int>(k);
+    if (static_cast<int>(k) == wanted) return Complete(line, k < tokens.size() ? tokens[k].begin : line.size());
+    if (k < tokens.size()) return Refuse(Word_Where_A_Value_Stands(line, number, tokens, k));
     // Otherwise the line ends before the row: it goes on in the next line.
+    return true;
   }
-  // A row the block ends in before its last value is one a value is
-  // missing from: named, never dropped without a word.
-  if (damaged && position > 0) {
-    Damaged_Control_Word_Row row = Damaged_Row(row_line, "", "", Damaged_Row_Fault::missing);
-    row.rows_before = rows;
-    damaged->push_back(row);
+
+  // The row lacks values, and the k-th token of the line, where the next
+  // stands, is no number: the row's designation begins there where the
+  // token is no number at all and none of the tokens where the values it
+  // lacks stand is one or is damaged ("1 2 3 4 Lk vier"); otherwise the
+  // token is a value that is no number.
+  Damaged_Control_Word_Row Word_Where_A_Value_Stands(const std::string& line, int number,
+                                                     const std::vector<Line_Token>& tokens, std::size_t k) const {
+    const int lacking = target_ - position_;
+    bool designation = true;
+    for (std::size_t j = k; designation && j < tokens.size() && j < k + static_cast<std::size_t>(lacking); ++j)
+      designation = Read_Number_Word(Token_Text(line, tokens[j]), precision_).reading == Word_Reading::none;
+    if (!designation)
+      return Damaged_Row(number, Designation_At(line, After_Tokens(line, tokens[k].begin, lacking), name_limit_),
+                         Token_Text(line, tokens[k]));
+    Damaged_Control_Word_Row row =
+        Damaged_Row(row_line_, Designation_At(line, tokens[k].begin, name_limit_), "", Damaged_Row_Fault::missing);
+    row.lacking = lacking;
+    if (number > row_line_) row.continuation_line = number;
+    return row;
   }
-  *count = rows;
-  if (rows_beyond) *rows_beyond = beyond;
-  return rows > 0;
+
+  const Control_Word_Table t_;
+  const Number_Precision precision_;
+  const Value_Refusal refuse_value_;
+  Control_Word_Rows* const found_;
+  const bool with_designations_;
+  const std::size_t name_limit_;
+  const int short_n_;
+  int target_;              // values the current row holds: n, or short_n where its line holds no more
+  int rows_ = 0;
+  int position_ = 0;       // values of the current row read so far
+  int row_line_ = 0;       // the line of the current row's first value
+  int last_row_line_ = 0;  // the last line the current row stood on
+  int row_lines_ = 0;      // the lines the current row stood on
+  bool full_ = false;      // the capacity is reached: further rows are only counted
+  int beyond_ = 0;
+};
+
+// Whether the table can take rows (see Control_Word_Table).
+bool Usable(const Control_Word_Table& t) {
+  return t.values && t.n >= 1 && t.n <= CONTROL_WORD_MAX_VALUES && t.stride >= t.n && t.n < t.capacity;
+}
+
+// The rows of the block into the table (Block_Rows); found: see there.
+int Read_Rows(std::FILE* file, char letter, const Control_Word_Table& table, const Control_Word_Rows_Options& options,
+              Control_Word_Rows* found) {
+  Block_Lines lines(file, letter);
+  Block_Rows rows(table, options, found);
+  std::string line;
+  for (int number = 0; lines.Next(line, number);)
+    if (!rows.Take(line, number)) break;
+  rows.Finish();
+  if (found) found->beyond = rows.beyond();
+  return rows.rows();
+}
+
+}  // namespace
+
+bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
+                             int designation_size, char letter, int* count) {
+  const Control_Word_Table table{values, n, stride, capacity, designations, designation_size};
+  if (!file || !values || !count || n < 1 || n > CONTROL_WORD_MAX_VALUES || stride < n) return false;
+  if (!Usable(table)) {
+    *count = 0;
+    return false;
+  }
+  *count = Read_Rows(file, letter, table, {}, nullptr);
+  return *count > 0;
+}
+
+Control_Word_Rows Read_Control_Word_Rows(std::FILE* file, char letter, const Control_Word_Table& table,
+                                         const Control_Word_Rows_Options& options) {
+  Control_Word_Rows found;
+  if (file && Usable(table)) found.count = Read_Rows(file, letter, table, options, &found);
+  return found;
 }
 
 std::string Shortened_Text(const std::string& text, std::size_t most) {
@@ -359,7 +394,7 @@ std::string Shortened_Text(const std::string& text, std::size_t most) {
 
 std::string Quoted_Value(const std::string& value) {
   constexpr std::size_t VALUE_SHOWN = 24;
-  return "«"_cp + Shortened_Text(value, VALUE_SHOWN) + "»"_cp;
+  return "«"_cp + Shortened_Text(Visible_Word(value), VALUE_SHOWN) + "»"_cp;
 }
 
 std::string Not_A_Number_Text(const std::string& value) { return Quoted_Value(value) + " ist keine gültige Zahl"_cp; }
@@ -378,13 +413,13 @@ bool Read_Blank_Token(std::FILE* file, std::string* token) {
 std::vector<std::string> Damaged_Row_Lines(const std::vector<Damaged_Control_Word_Row>& rows, std::size_t named) {
   constexpr std::size_t DESIGNATION_SHOWN = 40;
   const auto quoted = [](const std::string& text, std::size_t most) {
-    return "«"_cp + Shortened_Text(text, most) + "»"_cp;
+    return "«"_cp + Shortened_Text(Visible_Word(text), most) + "»"_cp;
   };
   const auto values = [](int count) { return std::to_string(count) + (count == 1 ? " Wert" : " Werte"); };
   std::vector<std::string> lines;
   for (std::size_t k = 0; k < rows.size() && k < named; ++k) {
     const Damaged_Control_Word_Row& row = rows[k];
-    std::string line = row.fault == Damaged_Row_Fault::continuation
+    std::string line = row.continuation_line > row.line
                            ? "Zeilen " + std::to_string(row.line) + " und " + std::to_string(row.continuation_line)
                            : "Zeile " + std::to_string(row.line);
     if (!row.designation.empty()) line += " " + quoted(row.designation, DESIGNATION_SHOWN);
@@ -393,7 +428,7 @@ std::vector<std::string> Damaged_Row_Lines(const std::vector<Damaged_Control_Wor
         line += ": " + Not_A_Number_Text(row.value);
         break;
       case Damaged_Row_Fault::missing:
-        line += ": ein Wert fehlt";
+        line += row.lacking > 1 ? ": " + values(row.lacking) + " fehlen" : ": ein Wert fehlt";
         break;
       case Damaged_Row_Fault::too_many:
         line += ": " + Quoted_Value(row.value) + " ist ein Wert zu viel";

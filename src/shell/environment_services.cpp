@@ -261,50 +261,60 @@ void Load_Position_Title(const char* id, const char* suffix) {
 
 namespace {
 
-constexpr int OPEN_QUOTE = 0xAE;   // «
-constexpr int CLOSE_QUOTE = 0xAF;  // »
-
 // Skips blanks, tabs and line ends; returns the next character (or EOF),
 // consumed.
-int Next_Significant_Character(std::FILE* file) {
+int Next_Significant_Character(File_Words& file) {
   int c;
   do {
-    c = std::fgetc(file);
+    c = file.Get();
   } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
   return c;
 }
 
 // Reads after an opening quote up to the closing one or the end of the
 // file, keeping at most limit characters.  Returns the number kept.
-int Read_Until_Close_Quote(std::FILE* file, std::string& text, std::size_t limit) {
+int Read_Until_Close_Quote(File_Words& file, std::string& text, std::size_t limit) {
   text.clear();
   int c;
-  while (text.size() < limit && (c = std::fgetc(file)) != EOF && c != CLOSE_QUOTE)
-    text.push_back(static_cast<char>(c));
+  while (text.size() < limit && (c = file.Get()) != EOF && c != CLOSE_QUOTE) text.push_back(static_cast<char>(c));
   return static_cast<int>(text.size());
 }
 
 }  // namespace
 
-int Read_Quoted_Text(std::FILE* file, std::string& text) {
+int Read_Quoted_Text(File_Words& file, std::string& text) {
   text.clear();
-  if (!file) return -1;
   if (Next_Significant_Character(file) != OPEN_QUOTE) return -1;
   return Read_Until_Close_Quote(file, text, QUOTED_TEXT_MAX_LENGTH);
 }
 
-int Read_Quoted_Text_Skipping_Rest(std::FILE* file, std::string& text) {
+int Read_Quoted_Text(std::FILE* file, std::string& text) {
+  text.clear();
+  if (!file) return -1;
+  File_Words words(file);
+  return Read_Quoted_Text(words, text);
+}
+
+int Read_Quoted_Text_Skipping_Rest(File_Words& file, std::string& text) {
   int length = Read_Quoted_Text(file, text);
   if (length < QUOTED_TEXT_MAX_LENGTH) return length;
-  for (int c; (c = std::fgetc(file)) != EOF && c != CLOSE_QUOTE;) ++length;
+  for (int c; (c = file.Get()) != EOF && c != CLOSE_QUOTE;) ++length;
   return length;
+}
+
+int Read_Quoted_Text_Skipping_Rest(std::FILE* file, std::string& text) {
+  text.clear();
+  if (!file) return -1;
+  File_Words words(file);
+  return Read_Quoted_Text_Skipping_Rest(words, text);
 }
 
 int Read_Quoted_Name(std::FILE* file, std::string& name) {
   name.clear();
   if (!file) return 0;
-  if (Next_Significant_Character(file) != OPEN_QUOTE) return 0;
-  return Read_Until_Close_Quote(file, name, 99);
+  File_Words words(file);
+  if (Next_Significant_Character(words) != OPEN_QUOTE) return 0;
+  return Read_Until_Close_Quote(words, name, 99);
 }
 
 namespace {

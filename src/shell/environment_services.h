@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "shell/file_words.h"
+
 // ---------------------------------------------------------------------------
 // Files
 
@@ -115,6 +117,10 @@ void Load_Position_Title(const char* id, const char* suffix);
 // ---------------------------------------------------------------------------
 // Readers of data files
 
+// The quotes of a «» text (code page 850).
+inline constexpr int OPEN_QUOTE = 0xAE;   // «
+inline constexpr int CLOSE_QUOTE = 0xAF;  // »
+
 // Most characters of a «» text that Read_Quoted_Text keeps.
 inline constexpr int QUOTED_TEXT_MAX_LENGTH = 255;
 
@@ -124,6 +130,7 @@ inline constexpr int QUOTED_TEXT_MAX_LENGTH = 255;
 // length.  At most QUOTED_TEXT_MAX_LENGTH characters are kept; the rest of a
 // longer text stays unread in the file.
 int Read_Quoted_Text(std::FILE* file, std::string& text);
+int Read_Quoted_Text(File_Words& file, std::string& text);
 
 // As Read_Quoted_Text, but the rest of a text longer than the characters
 // kept is passed over up to its closing '»', so that the next text is read
@@ -131,6 +138,7 @@ int Read_Quoted_Text(std::FILE* file, std::string& text);
 // length of the whole text in the file (above QUOTED_TEXT_MAX_LENGTH when
 // text holds only its beginning).
 int Read_Quoted_Text_Skipping_Rest(std::FILE* file, std::string& text);
+int Read_Quoted_Text_Skipping_Rest(File_Words& file, std::string& text);
 
 // As Read_Quoted_Text for names of at most 99 characters: without an opening
 // '«' the name is empty and the result 0; a longer name is cut to 99 and 99

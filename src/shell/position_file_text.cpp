@@ -8,6 +8,7 @@
 #include <cstring>
 #include <set>
 
+#include "platform/number_words.h"
 #include "platform/wke_messages.h"
 #include "shell/control_word_block.h"
 #include "shell/page_notices.h"
@@ -29,8 +30,8 @@ constexpr const char* NEWER_IMPORT_FILE_TEXT =
     "Die Importdatei ist aktueller als die Programmversion\n"
     "Bitte fordern Sie eine neue Programmversion an.";
 
-unsigned long damaged_numbers_seen = 0;
-Damaged_Number last_damaged_number;
+// The innermost watch of damaged numbers (Damaged_Number_Watch).
+Damaged_Number_Watch* innermost_watch = nullptr;
 
 // The numbers kept while a position file was read (Read_Digits_Kept), and
 // how many keepers live.
@@ -143,50 +144,107 @@ int Is_Finite_Number(double value) { return std::isfinite(value) ? 1 : 0; }
 
 namespace {
 
-// A word refused as a number: one that "%lf" (or "%d") would have taken a
-// number from (prefixed: it begins as one) is a damaged number, noted and
-// counted with the offset of its first byte (-1 when the file cannot tell);
-// the word is put back unread for the reader that looks for text there.  0,
-// what fscanf gives for a word it cannot convert.
-int Refuse_Number_Word(std::FILE* file, const std::string& word, bool prefixed) {
+// A number of the file read: its digits kept where six decimals would not
+// give it back (Read_Digits_Kept).
+void Keep_Digits_Of(double value) {
+  if (keepers > 0 && !Reads_As_Millionths(value)) Keep_Unless_Six_Decimals_Give_Back(value);
+}
+
+// A word the annex readers refuse as a number: a damaged one is told to
+// the file's watches; the word is put back unread for the reader that
+// looks for text there (-1 offset: the file cannot tell).  0, what fscanf
+// gives for a word it cannot convert.
+int Refuse_Number_Word(std::FILE* file, std::size_t length, bool damaged) {
+  if (damaged) Note_Damaged_Number(file);
   const long after = std::ftell(file);
-  const long start = after >= 0 ? after - static_cast<long>(word.size()) : -1;
-  if (prefixed) Note_Damaged_Number(word, start);
-  if (start >= 0) std::fseek(file, start, SEEK_SET);
+  if (after >= 0) std::fseek(file, after - static_cast<long>(length), SEEK_SET);
   return 0;
 }
 
 }  // namespace
 
-bool Read_Block_Number(std::FILE* file, int* value) {
-  std::string word;
-  if (!file || !value || !Read_Blank_Token(file, &word)) return false;
-  const char* first = word.c_str();
-  const char* last = first + word.size();
-  const char* digits = first + (word.size() > 1 && word[0] == '+' && word[1] != '-' ? 1 : 0);
-  int read = 0;
-  const auto [end, fault] = std::from_chars(digits, last, read);
-  if (fault != std::errc() || end != last) {
-    char* prefix_end = nullptr;
-    std::strtol(first, &prefix_end, 10);
-    return Refuse_Number_Word(file, word, prefix_end != first);
+bool Read_Block_Number(File_Words& words, double* value) {
+  std::string_view word;
+  if (!words.Next(&word)) return false;
+  const Number_Word read = Read_Number_Word(word);
+  if (read.reading != Word_Reading::number) return words.Refuse(Word_Fault::not_a_number);
+  Keep_Digits_Of(read.value);
+  *value = read.value;
+  return true;
+}
+
+bool Read_Block_Number(File_Words& words, int* value) {
+  std::string_view word;
+  if (!words.Next(&word)) return false;
+  switch (Read_Whole_Word(word, value)) {
+    case Whole_Reading::number: return true;
+    case Whole_Reading::not_whole: return words.Refuse(Word_Fault::not_whole);
+    case Whole_Reading::beyond_range: return words.Refuse(Word_Fault::beyond_range);
+    case Whole_Reading::damaged:
+    case Whole_Reading::none: break;
   }
+  return words.Refuse(Word_Fault::not_a_number);
+}
+
+bool Read_Block_Numbers(File_Words& words, std::initializer_list<double*> values) {
+  for (double* value : values)
+    if (!Read_Block_Number(words, value)) return false;
+  return true;
+}
+
+bool Read_Block_Switch(File_Words& words, int* value, int lowest, int highest) {
+  int read = 0;
+  if (!Read_Block_Number(words, &read)) return false;
+  if (read < lowest || read > highest) return words.Refuse(Word_Fault::not_offered, lowest, highest);
   *value = read;
+  return true;
+}
+
+bool Read_Block_Count(File_Words& words, int* value, int lowest, int highest) {
+  int read = 0;
+  if (!Read_Block_Number(words, &read)) return false;
+  if (read < lowest || read > highest) return words.Refuse(Word_Fault::out_of_bounds, lowest, highest);
+  *value = read;
+  return true;
+}
+
+bool Read_Block_Version(File_Words& words, int* version, int program_version, int import_flag) {
+  int read = 0;
+  if (!Read_Block_Number(words, &read)) return false;
+  // No block was ever written with a negative version: a damaged block.
+  if (read < 0) return words.Refuse(Word_Fault::not_a_version);
+  if (!Check_Data_Version(read, program_version, import_flag))
+    return words.Refuse(Word_Fault::newer_version, 0, program_version);
+  *version = read;
+  return true;
+}
+
+bool Read_Block_Text(File_Words& words, std::string* text, std::size_t most) {
+  std::string_view word;
+  if (!words.Next(&word)) return false;
+  if (Holds_Control_Byte(word) || (most > 0 && word.size() > most))
+    return words.Refuse(Word_Fault::damaged_text, 0, static_cast<int>(most));
+  text->assign(word);
   return true;
 }
 
 int Scan_Finite_Double(std::FILE* file, double* value) {
   std::string word;
   if (!Read_Blank_Token(file, &word)) return EOF;
-  double read = 0.0;
-  if (!Read_Token_Number(word, &read)) {
-    char* end = nullptr;
-    std::strtod(word.c_str(), &end);
-    return Refuse_Number_Word(file, word, end != word.c_str());
-  }
-  if (keepers > 0 && !Reads_As_Millionths(read)) Keep_Unless_Six_Decimals_Give_Back(read);
-  *value = read;
+  const Number_Word read = Read_Number_Word(word);
+  if (read.reading != Word_Reading::number)
+    return Refuse_Number_Word(file, word.size(), read.reading == Word_Reading::damaged);
+  Keep_Digits_Of(read.value);
+  *value = read.value;
   return 1;
+}
+
+bool Read_Block_Number(std::FILE* file, int* value) {
+  std::string word;
+  if (!file || !value || !Read_Blank_Token(file, &word)) return false;
+  const Whole_Reading read = Read_Whole_Word(word, value);
+  if (read == Whole_Reading::number) return true;
+  return Refuse_Number_Word(file, word.size(), read != Whole_Reading::none) != 0;
 }
 
 int Scan_Block_Version(std::FILE* file, int* version) {
@@ -194,20 +252,22 @@ int Scan_Block_Version(std::FILE* file, int* version) {
   const int converted = std::fscanf(file, "%d", &read);
   if (converted != 1) return converted;
   if (read < 0) {
-    Note_Damaged_Number();
+    Note_Damaged_Number(file);
     return 0;
   }
   *version = read;
   return 1;
 }
 
-unsigned long Damaged_Numbers_Seen() { return damaged_numbers_seen; }
+Damaged_Number_Watch::Damaged_Number_Watch(std::FILE* file) : file_(file), outer_(innermost_watch) {
+  innermost_watch = this;
+}
 
-Damaged_Number Last_Damaged_Number() { return last_damaged_number; }
+Damaged_Number_Watch::~Damaged_Number_Watch() { innermost_watch = outer_; }
 
-void Note_Damaged_Number(const std::string& word, long offset) {
-  ++damaged_numbers_seen;
-  if (!word.empty()) last_damaged_number = {word, offset};
+void Note_Damaged_Number(std::FILE* file) {
+  for (Damaged_Number_Watch* watch = innermost_watch; watch; watch = watch->outer_)
+    if (watch->file_ == file) watch->seen_ = true;
 }
 
 int Decode_Tildes_To_Blanks(char* text) {

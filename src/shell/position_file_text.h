@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "shell/file_words.h"
+
 // Longest designation of a load combination: the position file keeps it in
 // a blank-padded field, and the internal-force sets of an export file and
 // of a text file of '#S' blocks are named with at most as many characters.
@@ -37,46 +39,63 @@ int Check_Data_Version(int file_version, int program_version, int import_flag);
 // number beyond the double range infinite.  No engineer types such a value,
 // and a partial factor or a length that is not a finite number makes every
 // utilisation NaN, which compares false with every limit.  Every number a
-// reader takes from a file goes through Scan_Finite_Double, which reads it
-// as the imports of internal forces do (Read_Token_Number): a decimal
-// number whole, or none; numbers typed into fields or imported are checked
-// with Is_Finite_Number.
+// reader takes from a file is read by the one grammar of the program's
+// numbers (platform/number_words.h): a decimal number whole, or none.  The
+// position file's readers take its words with their lines (File_Words):
+// the first word refused, by its line, its text and its reason, ends the
+// read and goes to the caller of the read (Word_Refusal); numbers typed
+// into fields or imported are checked with Is_Finite_Number.
 
 // 1 when value is neither NaN nor infinite, else 0.
 int Is_Finite_Number(double value);
 
+// One number of a block, for readers that take a block whole or not at
+// all: true when it was read, a double when the word is a number of the
+// grammar (Read_Number_Word), an int when it is a whole number within the
+// range of an int (Read_Whole_Word); otherwise the word is refused with its
+// reason ("«12.5» ist keine ganze Zahl") and false.  value changes only
+// when read.
+bool Read_Block_Number(File_Words& words, double* value);
+bool Read_Block_Number(File_Words& words, int* value);
+
+// Several numbers in order: true when all were read; false at the first
+// that was not (those before it keep what was read).
+bool Read_Block_Numbers(File_Words& words, std::initializer_list<double*> values);
+
+// A switch: a whole number from lowest to highest, the values a page
+// offers; another is refused as a value not offered.
+bool Read_Block_Switch(File_Words& words, int* value, int lowest, int highest);
+
+// A count or a number of a table: a whole number from lowest to highest;
+// another is refused as out of its bounds.
+bool Read_Block_Count(File_Words& words, int* value, int lowest, int highest);
+
+// A block's version: a whole number from 0, checked with Check_Data_Version
+// (which tells the user of a newer one outside batch mode); a newer one is
+// refused as such.  true when the block can be read.
+bool Read_Block_Version(File_Words& words, int* version, int program_version, int import_flag = 0);
+
+// A text of a block written as one word: true with the word in *text;
+// refused as damaged when it holds a control byte, or when it is longer
+// than most characters (most 0: any length).
+bool Read_Block_Text(File_Words& words, std::string* text, std::size_t most = 0);
+
+// For the readers of the national annex's files, which keep what they
+// read before a word that is no number and refuse a group that holds a
+// damaged one (materials/nad_damage_guard.h):
+//
 // Reads the next word of the file (white space before it skipped) as one
-// number, read whole as the imports read a number (Read_Token_Number,
-// shell/control_word_block.h).  1 when it is one; EOF at the end of the
-// file; 0 for a word that is none, which stays unread where the file can
-// be repositioned (as fscanf(file, "%lf", value) leaves a word without a
-// number).  A word that "%lf" would have read in part or as a value that
-// is not finite ("0x10", "-1500000e", "nan", "1e999") is a damaged number:
-// Damaged_Numbers_Seen goes up and Last_Damaged_Number names it.  value
-// changes only when 1 is returned.
+// number of the grammar (Read_Number_Word).  1 when it is one; EOF at the
+// end of the file; 0 for a word that is none, which stays unread where the
+// file can be repositioned (as fscanf(file, "%lf", value) leaves a word
+// without a number).  A damaged word ("0x10", "-1500000e", "nan", "1e999")
+// is told to the watches of the file (Damaged_Number_Watch).  value changes
+// only when 1 is returned.
 int Scan_Finite_Double(std::FILE* file, double* value);
 
-// The last damaged number that Scan_Finite_Double refused: the word as the
-// file holds it and the offset of its first byte in its file (-1 when the
-// file could not tell it).
-struct Damaged_Number {
-  std::string text;
-  long offset = -1;
-};
-Damaged_Number Last_Damaged_Number();
-
-// Reads a block version as fscanf(file, "%d", version) does, except that a
-// negative version counts as not converted: 0, and Damaged_Numbers_Seen goes
-// up.  For the blocks that are not checked with Check_Data_Version (the
-// groups of the national annex).  version changes only when 1 is returned.
-int Scan_Block_Version(std::FILE* file, int* version);
-
-// One number of a block, for readers that take a block whole or not at all:
-// true when it was read (a double only when it is finite, through
-// Scan_Finite_Double; an int only when the word reads whole as a decimal
-// integer within the range of an int, an optional sign before its digits:
-// a word that "%d" would have read in part, "0x10" or "12.5", is a damaged
-// number as Scan_Finite_Double counts one).  value changes only when read.
+// One whole number of an annex group as Scan_Finite_Double reads a number:
+// true when the word is one within the range of an int (Read_Whole_Word);
+// false otherwise, a damaged word told to the watches and put back.
 bool Read_Block_Number(std::FILE* file, int* value);
 inline bool Read_Block_Number(std::FILE* file, double* value) { return Scan_Finite_Double(file, value) == 1; }
 
@@ -89,16 +108,32 @@ inline bool Read_Block_Numbers(std::FILE* file, std::initializer_list<double*> v
   return true;
 }
 
-// How many non-finite numbers and negative versions the two readers above
-// have refused since the start of the program.  A reader that keeps what it
-// read before a damaged spot compares the count before and after and refuses
-// the whole block when it went up.
-unsigned long Damaged_Numbers_Seen();
+// Reads a block version as fscanf(file, "%d", version) does, except that a
+// negative version counts as not converted: 0, and the watches of the file
+// are told of a damaged number.  version changes only when 1 is returned.
+int Scan_Block_Version(std::FILE* file, int* version);
 
-// Counts one damaged number that a reader found by other means (a word it
-// converted itself); a word given becomes the Last_Damaged_Number, at the
-// offset of its first byte in its file (-1 unknown).
-void Note_Damaged_Number(const std::string& word = "", long offset = -1);
+// While a watch of a file lives, it is told of every damaged number of
+// the file that Scan_Finite_Double, Scan_Block_Version or a reader
+// (Note_Damaged_Number) meets.  Watches nest.
+class Damaged_Number_Watch {
+ public:
+  explicit Damaged_Number_Watch(std::FILE* file);
+  ~Damaged_Number_Watch();
+  Damaged_Number_Watch(const Damaged_Number_Watch&) = delete;
+  Damaged_Number_Watch& operator=(const Damaged_Number_Watch&) = delete;
+  bool seen() const { return seen_; }
+
+ private:
+  friend void Note_Damaged_Number(std::FILE* file);
+  std::FILE* file_;
+  bool seen_ = false;
+  Damaged_Number_Watch* outer_;
+};
+
+// Tells the watches of the file of a damaged number that a reader found by
+// other means (a word it converted itself).
+void Note_Damaged_Number(std::FILE* file);
 
 // ---------------------------------------------------------------------------
 // The digits of the numbers of a position file
@@ -118,8 +153,9 @@ void Note_Damaged_Number(const std::string& word = "", long offset = -1);
 // or derived that equals one of them bit for bit is written with the digits
 // that give it back as well.
 
-// While an object lives, every number that Scan_Finite_Double reads and
-// whose six decimals read back as another double is kept.
+// While an object lives, every number that a reader reads (Read_Block_Number,
+// Scan_Finite_Double) and whose six decimals read back as another double is
+// kept.
 class Read_Digits_Kept {
  public:
   Read_Digits_Kept();

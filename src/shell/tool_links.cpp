@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/cp850_text.h"
+#include "platform/number_words.h"
 #include "platform/graphics_mode.h"
 #include "platform/px_colours.h"
 #include "platform/px_drawing.h"
@@ -290,44 +291,45 @@ struct Imported_Forces {
 };
 Imported_Forces imported;
 
-// One single-precision number, its blank-separated token read whole
-// (Read_Token_Number: "-1.500,5" is none); false when none is read or it is
-// not a finite float, with *what saying why for the box (the token as the
-// file writes it, shortened where long).
-bool Read_Float(std::FILE* file, float* value, std::string* what) {
-  std::string token;
-  double number = 0.0;
-  if (!Read_Blank_Token(file, &token)) {
-    *what = "ein Wert fehlt";
-    return false;
-  }
-  if (!Read_Token_Number(token, &number, Number_Precision::single)) {
-    *what = Not_A_Number_Text(token);
-    return false;
-  }
-  *value = static_cast<float>(number);
+// Why a set was not read, for the box: the word refused, by its line, as
+// the file writes it (shortened where long) and with its reason; where the
+// file ends, the line it ends in and "ein Wert fehlt"; a text missing,
+// "unvollständig".
+std::string Set_Not_Read(const File_Words& file) {
+  const Word_Refusal& refused = file.refusal();
+  if (refused.fault == Word_Fault::file_ends)
+    return refused.line > 0 ? "Zeile " + std::to_string(refused.line) + ": ein Wert fehlt" : "ein Wert fehlt";
+  return refused ? Word_Refusal_Text(refused) : "unvollständig"_cp;
+}
+
+// One single-precision number, its blank-separated word read whole
+// (Read_Number_Word: "-1.500,5" is none); false, the word refused, when
+// none is read or it is not a finite float.
+bool Read_Float(File_Words& file, float* value) {
+  std::string_view word;
+  if (!file.Next(&word)) return false;
+  const Number_Word read = Read_Number_Word(word, Number_Precision::single);
+  if (read.reading != Word_Reading::number) return file.Refuse(Word_Fault::not_a_number);
+  *value = static_cast<float>(read.value);
   return true;
 }
 
 // Reads one set of m values; false when a value, the kind line or a text is
-// missing, or a number is not finite, with *what saying why.
-bool Read_Force_Set(std::FILE* file, int m, Force_Set& set, std::string* what) {
+// missing, or a number is not finite (Set_Not_Read says why).
+bool Read_Force_Set(File_Words& file, int m, Force_Set& set) {
   set.values.resize(static_cast<std::size_t>(m));
   for (float& value : set.values)
-    if (!Read_Float(file, &value, what)) return false;
-  if (std::fscanf(file, "%d", &set.kind) != 1 || !Read_Float(file, &set.value, what) ||
-      Read_Quoted_Text_Skipping_Rest(file, set.text_1) < 0 || Read_Quoted_Text_Skipping_Rest(file, set.text_2) < 0) {
-    if (what->empty()) *what = "unvollständig"_cp;
-    return false;
-  }
-  return true;
+    if (!Read_Float(file, &value)) return false;
+  return Read_Block_Number(file, &set.kind) && Read_Float(file, &set.value) &&
+         Read_Quoted_Text_Skipping_Rest(file, set.text_1) >= 0 && Read_Quoted_Text_Skipping_Rest(file, set.text_2) >= 0;
 }
 
 // Reads the "Info" part: five texts for each of the n sets of the file, kept
 // for the sets imported; a missing text ends it.
-void Read_Force_Info(std::FILE* file, int n, std::vector<Force_Set>& sets) {
+void Read_Force_Info(File_Words& file, int n, std::vector<Force_Set>& sets) {
   int count = 0;
-  if (std::fscanf(file, "%d Info", &count) != 1 || count != n) return;
+  std::string_view word;
+  if (!Read_Block_Number(file, &count) || count != n || !file.Next(&word) || word != "Info") return;
   for (int i = 0; i < n; ++i) {
     std::array<std::string, 5> info;
     for (std::string& text : info)
@@ -351,14 +353,19 @@ int Read_Force_Sets(const std::string& path, int max_sets) {
                                         "Es werden keine Schnittgrößen übernommen."_cp});
     return 0;
   };
-  const File_Handle file = Open_Regular_File(path);
-  if (!file) return refuse("kann nicht gelesen werden.");
+  const File_Handle opened = Open_Regular_File(path);
+  if (!opened) return refuse("kann nicht gelesen werden.");
+  File_Words file(opened.get());
   int version = 0, n = 0, m = 0;
-  if (std::fscanf(file.get(), " V:%d", &version) != 1) {
-    std::string token;
-    return refuse(Read_Blank_Token(file.get(), &token) ? "beginnt nicht mit ihrer Version (V:)." : "ist leer.");
-  }
-  if (std::fscanf(file.get(), "%d%d", &n, &m) != 2) return refuse("nennt nicht die Zahl der Sätze und Werte."_cp);
+  std::string_view word;
+  if (!file.Next(&word)) return refuse("ist leer.");
+  // "V:" and the version, in one word or two.
+  if (word.substr(0, 2) != "V:" ||
+      (word.size() > 2 ? Read_Whole_Word(word.substr(2), &version) : (file.Next(&word) ? Read_Whole_Word(word, &version)
+                                                                                         : Whole_Reading::none)) !=
+          Whole_Reading::number)
+    return refuse("beginnt nicht mit ihrer Version (V:).");
+  if (!Read_Block_Number(file, &n) || !Read_Block_Number(file, &m)) return refuse("nennt nicht die Zahl der Sätze und Werte."_cp);
   if (max_sets <= 0) return 0;
   if (n <= 0) return refuse("nennt " + std::to_string(n) + " Sätze."_cp);
   if (m < 1 || m > IMPORTED_FORCES_MAX_VALUES) {
@@ -372,14 +379,13 @@ int Read_Force_Sets(const std::string& path, int max_sets) {
     const int kept = std::min(n, max_sets);
     sets.reserve(static_cast<std::size_t>(kept));
     int read = 0;
-    std::string what;
     for (Force_Set set; read < n; ++read) {
-      if (!Read_Force_Set(file.get(), m, set, &what)) {
+      if (!Read_Force_Set(file, m, set)) {
         // A set that cannot be read exactly: the sets after it cannot be
         // told apart either, so the whole import is refused with its box.
         Show_Notice(FORCE_SELECTION_TITLE,
                     {"Die Schnittgrößenauswahl liefert Satz "_cp + std::to_string(read + 1) + " von " +
-                         std::to_string(n) + " nicht lesbar: " + what,
+                         std::to_string(n) + " nicht lesbar: " + Set_Not_Read(file),
                      "Es werden keine Schnittgrößen übernommen."_cp});
         return 0;
       }
@@ -387,7 +393,7 @@ int Read_Force_Sets(const std::string& path, int max_sets) {
       set = Force_Set{};
     }
     beyond = std::max(0, read - kept);
-    if (read == n) Read_Force_Info(file.get(), n, sets);
+    if (read == n) Read_Force_Info(file, n, sets);
   } catch (const std::bad_alloc&) {
     return 0;
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/number_words.h"
 #include "shell/page_notices.h"
 #include "widgets/area_items.h"
 #include "widgets/choice_popup.h"
@@ -136,9 +137,44 @@ bool Refused_Value(const Area_Item& item, double earlier) {
   return !std::isfinite(typed);
 }
 
+// Below a symbol's baseline, the most pixels its index stands.
+constexpr int INDEX_BELOW_MOST = 6;
+
+std::string Trimmed_Text(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The name of the number field at index for the box of a text it refuses:
+// its own (Set_Item_Field_Name); else as its row writes it, the text that
+// stands nearest left of it on its baseline (its symbol, or its label where
+// it has none), with the index written just below that baseline ("f" and
+// "y": "f_y"); else "Eingabewert".
+std::string Field_Name_Of(const Scrollable_View_Area& a, std::size_t index) {
+  const Area_Item& field = *a.items[index];
+  if (field.field_name) return *field.field_name;
+  std::string subscript;
+  for (std::size_t k = index; k-- > 0;) {
+    const Area_Item& item = *a.items[k];
+    if (item.kind != Area_Item_Kind::text || !item.text || item.x1 >= field.x1) break;
+    const std::string text = Trimmed_Text(*item.text);
+    const int below = item.y1 - field.y1;
+    if (below > 0 && below <= INDEX_BELOW_MOST) {
+      if (subscript.empty()) subscript = text;
+      continue;
+    }
+    if (below != 0) break;
+    if (text.empty()) continue;
+    return subscript.empty() ? text : text + "_" + subscript;
+  }
+  return "Eingabewert";
+}
+
 // Edits a field in place at its screen position (X, Y); the editor's answer
 // (non-zero: a key that moves on ended the edit).
-int Edit_Field(Area_Item& item, int X, int Y) {
+int Edit_Field(Scrollable_View_Area& a, std::size_t index, int X, int Y) {
+  Area_Item& item = *a.items[index];
   Wait_For_Release();
   while (hitkey() != -1) getkey();
   int answer = 0;
@@ -149,10 +185,7 @@ int Edit_Field(Area_Item& item, int X, int Y) {
       answer = Short_Edit_Float(X - 8, Y - 14, item.text->c_str(), item.bound_double);
       if (Refused_Value(item, earlier)) {
         *item.bound_double = earlier;
-        if (item.field_name)
-          Show_Notice(REFUSED_VALUE_TITLE, {Refused_Typed_Text(*item.field_name, Get_Last_Short_Edit_Text())});
-        else
-          Show_Refused_Value_Box();
+        Show_Notice(REFUSED_VALUE_TITLE, {Refused_Typed_Text(Field_Name_Of(a, index), Get_Last_Short_Edit_Text())});
         answer = 0;
       }
       if (item.double_callback) item.double_callback(item.bound_double);
@@ -215,7 +248,7 @@ void Scroll_Field_Into_View(Scrollable_View_Area& a, Area_Geometry& g, const Are
 int Edit_Fields_From(Scrollable_View_Area& a, Area_Geometry g, std::size_t first) {
   std::size_t index = first;
   Area_Item* item = a.items[index].get();
-  if (Edit_Field(*item, g.X(item->x1), g.Y(item->y1)) == 0) {
+  if (Edit_Field(a, index, g.X(item->x1), g.Y(item->y1)) == 0) {
     Repaint_If_Active(a, g);
     return 1;
   }
@@ -230,7 +263,7 @@ int Edit_Fields_From(Scrollable_View_Area& a, Area_Geometry g, std::size_t first
     index = next;
     item = a.items[index].get();
     Scroll_Field_Into_View(a, g, *item);
-    if (Edit_Field(*item, g.X(item->x1), g.Y(item->y1)) == 0) break;
+    if (Edit_Field(a, index, g.X(item->x1), g.Y(item->y1)) == 0) break;
   }
   Repaint_If_Active(a, g);
   return 1;
@@ -299,7 +332,7 @@ bool Hover_Ends(const Area_Geometry& g) {
 }  // namespace
 
 std::string Refused_Typed_Text(const std::string& field, const std::string& typed) {
-  return "Fehler: "_cp + field + " = «"_cp + typed + "» ist keine gültige Zahl !"_cp;
+  return "Fehler: "_cp + field + " = «"_cp + Visible_Word(typed) + "» ist keine gültige Zahl !"_cp;
 }
 
 bool Value_Beyond_Bound(double value, double bound) {

@@ -12,14 +12,16 @@
 // while the user ends each edit with a key that moves on; or the editing
 // loop of a text editor.
 //
-// A number field refuses a typed value that is no finite number (a number
-// beyond the range of a double, "1e999", or text that is no number at all,
-// "abc", "nan"); it keeps every finite one, whatever its magnitude (the
+// A number field refuses a typed value that is no finite number of the
+// program's grammar (platform/number_words.h: a number beyond the range of
+// a double, "1e999", or text that is no number at all, "abc", "nan",
+// "0x10", "12abc"); it keeps every finite one, whatever its magnitude (the
 // input check refuses a value beyond a bound of its own, with a box naming
-// the field).  A value refused leaves the field its earlier value, the box of a refused value
-// is shown once for that entry -- for a field with a name (Set_Item_Field_Name)
-// one naming the field and the text typed (Refused_Typed_Text), else
-// Show_Refused_Value_Box -- and the edit does not go on to the next field.
+// the field).  A value refused leaves the field its earlier value, one box
+// is shown for that entry naming the field and the text typed
+// (Refused_Typed_Text): the field by its own name (Set_Item_Field_Name),
+// else as its row writes it, its symbol with the index below it ("f_y") or
+// its label -- and the edit does not go on to the next field.
 //
 // What the owner can rely on when it returns: the bound variables were
 // changed in place, the change callbacks were called, the area was painted
@@ -46,8 +48,9 @@ bool Value_Beyond_Bound(double value, double bound);
 // take); a typed value gives none.
 void Show_Refused_Value_Box(const std::vector<std::string>& lines = {});
 
-// The line of the box of a text typed into a named number field that is no
-// finite number: "Fehler: N [kN] = «abc» ist keine gültige Zahl !".
+// The line of the box of a text typed into a number field that is no
+// finite number: "Fehler: N [kN] = «abc» ist keine gültige Zahl !", a
+// control byte of the text by its name (Visible_Word).
 std::string Refused_Typed_Text(const std::string& field, const std::string& typed);
 
 // Key codes the hover loop reacts to with the sheet short keys on.

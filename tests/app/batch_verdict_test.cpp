@@ -33,7 +33,14 @@ const std::string SAMPLE = SOURCE_ROOT + "/examples/component/B001_01.INP";
 
 const std::string PASSED_VERDICT = "# Endergebnis: Nachweis erbracht\n";
 const std::string FAILED_VERDICT = "# Endergebnis: Nachweis nicht erbracht\n";
+// The line of a file that cannot be read at all (no word of it read).
 const std::string UNREADABLE = "ec3details: Die Positionsdatei B001_01.INP kann nicht gelesen werden.\n";
+
+// The line of a file that cannot be read, naming the word refused by its
+// line and its reason.
+std::string Unreadable(const std::string& reason) {
+  return "ec3details: Die Positionsdatei B001_01.INP kann nicht gelesen werden: " + reason + ".\n";
+}
 
 // What a run leaves when an earlier run had passed.
 const std::string OLD_RESULT_FILE = "# alt\n#  Lk     U     Vorauss.\n   1     0.647    ja  \n" + PASSED_VERDICT;
@@ -136,7 +143,8 @@ TEST_F(Batch_Run, NoPassWhereNothingWasVerifiedOrTheGirderFails) {
     std::string in_list;
   } rows[] = {
       {"a verification method the program does not know", [] { return Sample_With(OPTIONS, Options("0", "1", "0", "7")); },
-       "160", UNREADABLE, "Die Positionsdatei B001_01.INP kann nicht gelesen werden."},
+       "160", Unreadable("Zeile 35: \xAE" "7\xAF ist kein angebotener Wert (1 bis 2)"),
+       "Die Positionsdatei B001_01.INP kann nicht gelesen werden: Zeile 35:"},
       // N_Ed = +5000 kN: A = 14,960 mm², N_pl,Rd = 235·14,960/1.0 = 3515.6 kN,
       // eta_1 = 5000/3515.6 = 1.4222 (EN 1993-1-5 4.6 with A_eff = A).
       {"tension beyond the plastic resistance", [] { return Sample_With(COMBINATION, " 5000000.000000 180000.000000 0.000000"); },
@@ -168,16 +176,28 @@ TEST_F(Batch_Run, NoPassWhereNothingWasVerifiedOrTheGirderFails) {
        "Gesamtausnutzung:  ╬rU = 1.874  >  1"_cp},
       {"no position file", nullptr, "160", "ec3details: Die Positionsdatei B001_01.INP ist nicht vorhanden.\n",
        "Die Positionsdatei B001_01.INP ist nicht vorhanden."},
-      {"a damaged position file", [] { return Read_File(SAMPLE).substr(0, 400); }, "160", UNREADABLE,
-       "Die Positionsdatei B001_01.INP kann nicht gelesen werden."},
-      {"a newer version", [] { return Sample_With(" 22\n", " 23\n"); }, "160", UNREADABLE,
-       "Die Positionsdatei B001_01.INP kann nicht gelesen werden."},
+      // The file cut after 400 bytes: its line 13, the material's line of
+      // 15 values, holds 4 of them (the last cut to "0.00").
+      {"a damaged position file", [] { return Read_File(SAMPLE).substr(0, 400); }, "160",
+       Unreadable("Zeile 13: die Datei endet hier, der Zeile fehlen 11 Werte"),
+       "Die Positionsdatei B001_01.INP kann nicht gelesen werden: Zeile 13:"},
+      {"a newer version", [] { return Sample_With(" 22\n", " 23\n"); }, "160",
+       Unreadable("Zeile 1: Version \xAE" "23\xAF ist neuer als die des Programms (22)"),
+       "Die Positionsdatei B001_01.INP kann nicht gelesen werden: Zeile 1:"},
       // 4294967295 wraps to -1, the new-position marker, in an int: read so,
       // the default girder would be computed under the user's title.
-      {"a version too large for an int", [] { return Sample_With(" 22\n", " 4294967295\n"); }, "160", UNREADABLE,
-       "Die Positionsdatei B001_01.INP kann nicht gelesen werden."},
-      {"a negative version other than -1", [] { return Sample_With(" 22\n", " -2\n"); }, "160", UNREADABLE,
-       "Die Positionsdatei B001_01.INP kann nicht gelesen werden."},
+      {"a version too large for an int", [] { return Sample_With(" 22\n", " 4294967295\n"); }, "160",
+       Unreadable("Zeile 1: \xAE" "4294967295\xAF liegt au\xE1" "erhalb des Zahlenbereichs"),
+       "Die Positionsdatei B001_01.INP kann nicht gelesen werden: Zeile 1:"},
+      {"a negative version other than -1", [] { return Sample_With(" 22\n", " -2\n"); }, "160",
+       Unreadable("Zeile 1: \xAE-2\xAF ist keine Dateiversion"),
+       "Die Positionsdatei B001_01.INP kann nicht gelesen werden: Zeile 1:"},
+      // A NUL after N of the first combination: the word named whole, the
+      // NUL by its name, in the line and the list (the NUL once ended both
+      // at "\xAE-1500000").
+      {"a NUL after a number", [] { return Sample_With(" -1500000.000000 ", std::string(" -1500000\0 ", 11)); },
+       "160", Unreadable("Zeile 57: \xAE-1500000<NUL>\xAF ist keine g\x81ltige Zahl"),
+       "Zeile 57: \xAE-1500000<NUL>\xAF ist keine"},  // the list breaks the line after it
       {"an input-check error (panel length 0)",
        [] { return Sample_With(" 0.000000 0.000000 0.000000 2500.000000", " 0.000000 0.000000 0.000000 0.000000"); },
        "160", "", "Fehler in den Eingabedaten !!"},
@@ -191,9 +211,9 @@ TEST_F(Batch_Run, NoPassWhereNothingWasVerifiedOrTheGirderFails) {
        "ec3details: Die Anwendungsnummer 145 ist keine Ausgabe dieses Programms (160, 162 oder 163).\n",
        "Die Anwendungsnummer 145 ist keine Ausgabe"},
       {"a bearing stiffener of -1", [] { return Sample_With(OPTIONS, Options("0", "-1", "0", "1")); }, "160",
-       UNREADABLE, "kann nicht gelesen werden"},
+       Unreadable("Zeile 35: \xAE-1\xAF ist kein angebotener Wert (0 bis 2)"), "kann nicht gelesen werden"},
       {"a load location of 9", [] { return Sample_With(" 1 0 0 0.000000 0.000000 0.000000\n", " 1 0 9 0.000000 0.000000 0.000000\n"); },
-       "160", UNREADABLE, "kann nicht gelesen werden"},
+       "160", Unreadable("Zeile 42: \xAE" "9\xAF ist kein angebotener Wert (0 bis 2)"), "kann nicht gelesen werden"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

@@ -468,7 +468,7 @@ TEST_F(Environment_Tools, ADamagedSetIsOfferedMarkedAndItsImportRefusedByName) {
       const std::string trace = Trace();
       const std::vector<Load_Combination> saved = Saved_First_List();
       if (take_the_damaged) {
-        EXPECT_TRUE(Contains(trace, "Die Schnittgr\x94\xE1" "enauswahl liefert Satz 1 von 1 nicht lesbar: " + c.named))
+        EXPECT_TRUE(Contains(trace, "Die Schnittgr\x94\xE1" "enauswahl liefert Satz 1 von 1 nicht lesbar: Zeile 3: " + c.named))
             << trace;
         EXPECT_TRUE(Contains(trace, "Es werden keine Schnittgr\x94\xE1" "en \x81" "bernommen.")) << trace;
         ASSERT_EQ(saved.size(), before.size());

@@ -154,7 +154,9 @@ TEST_F(Force_Selection_Export, AFileOfDamagedSetsOnlyOffersThemMarked) {
   EXPECT_EQ(result.exit_code, 0) << result.standard_error;
   const std::string trace = Trace();
   EXPECT_NE(trace.find("Zeile 2 \xAELK A\xAF"), std::string::npos) << trace;
-  EXPECT_NE(trace.find("Zeile 3 \xAELK B\xAF"), std::string::npos) << trace;
+  // The last value a word of no number, with the designation after it: a
+  // row lacking its sixth value.
+  EXPECT_NE(trace.find("Zeile 3 \xAEx LK B\xAF: ein Wert fehlt"), std::string::npos) << trace;
   EXPECT_EQ(Read_File(Result()), "V:1\n1 6\nnan nan nan nan nan nan 0 0 \xAELK A\xAF \xAER001\xAF\n1 Info\n"
                                  "\xAER001\xAF \xAELK A\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n");
 }

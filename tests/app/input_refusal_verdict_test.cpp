@@ -50,8 +50,9 @@ std::string File_Name(const Edition& e, const char* extension) {
 }
 std::string Sample(const Edition& e) { return Read_File(SOURCE_ROOT + "/examples/component/" + File_Name(e, ".INP")); }
 
-std::string Unreadable(const Edition& e) {
-  return "ec3details: Die Positionsdatei " + File_Name(e, ".INP") + " kann nicht gelesen werden.\n";
+// The line of a file refused for the reason (the word by its line).
+std::string Unreadable(const Edition& e, const std::string& reason) {
+  return "ec3details: Die Positionsdatei " + File_Name(e, ".INP") + " kann nicht gelesen werden: " + reason + ".\n";
 }
 
 // ---------------------------------------------------------------------------
@@ -544,49 +545,105 @@ TEST_F(Refused_Input_Run, AThinFlangeWeldUnderTheWheelIsNotedAndVerifiedAsEntere
   }
 }
 
+// The words of the samples that a damaged or hand-made file holds, each
+// refused by the batch run naming its line, the word as written and its
+// own reason, in the line on standard error and the list (each was once
+// refused with "... kann nicht gelesen werden." alone): a whole number
+// written "1.0" (the 162 sample's line 26, the girder's source), "22.0" as
+// the file's version, the method 0 of line 35, the 163 sample cut after
+// 1,500 bytes (its line 35 holds 16 of its 18 values), and the words of no
+// number in V_z of the 163 sample's first combination (line 57).
+TEST_F(Refused_Input_Run, EveryDamagedWordIsNamedByItsLineAsWrittenWithItsReason) {
+  struct Row {
+    const char* source;
+    const Edition* edition;
+    std::function<std::string()> position;
+    std::string reason;
+  };
+  std::vector<Row> rows = {
+      {"1.0 where a whole number stands", &FATIGUE, [] { return app_test::With_Value(Sample(FATIGUE), 26, 1, "1.0"); },
+       "Zeile 26: \xAE" "1.0\xAF ist keine ganze Zahl"},
+      {"22.0 as the version", &LOAD_INTRODUCTION, [] { return app_test::With_Value(Sample(LOAD_INTRODUCTION), 1, 1, "22.0"); },
+       "Zeile 1: \xAE" "22.0\xAF ist keine ganze Zahl"},
+      {"the method 0", &LOAD_INTRODUCTION, [] { return app_test::With_Value(Sample(LOAD_INTRODUCTION), 35, 11, "0"); },
+       "Zeile 35: \xAE" "0\xAF ist kein angebotener Wert (1 bis 2)"},
+      {"cut after 1,500 bytes", &LOAD_INTRODUCTION, [] { return Sample(LOAD_INTRODUCTION).substr(0, 1500); },
+       "Zeile 35: die Datei endet hier, der Zeile fehlen 2 Werte"},
+  };
+  for (const char* word : {"0x10", "12abc", "nan", "1e999", "+-1500000", "-+1500000", "e5", ".",
+                           "\x84" "100000", "\xEF\xBC\x91\xEF\xBC\x90"})
+    rows.push_back({word, &LOAD_INTRODUCTION, [word] { return app_test::With_Value(Sample(LOAD_INTRODUCTION), 57, 2, word); },
+                    "Zeile 57: \xAE" + std::string(word) + "\xAF ist keine g\x81ltige Zahl"});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    ASSERT_NE(row.position(), Sample(*row.edition));
+    const auto result = Run(*row.edition, row.position());
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, Unreadable(*row.edition, row.reason));
+    // The list names the line (the reason may be broken to its width).
+    EXPECT_NE(List().find("kann nicht gelesen werden: " + row.reason.substr(0, row.reason.find(':') + 1)),
+              std::string::npos)
+        << List();
+    Expect_Failed_Verdict();
+  }
+}
+
 // A switch outside its values makes the file a damaged one: the reader
-// refuses it, the run says so on standard error and in the list.  Each was
-// once taken (a crane-girder switch of 2 computed as a crane girder, a
-// load flange of -1 as the bottom flange, a remark length of 2 let the
-// blocks after it be misread).
+// refuses it, the run says so on standard error and in the list, naming
+// the line, the value as written and the values offered.  Each was once
+// taken (a crane-girder switch of 2 computed as a crane girder, a load
+// flange of -1 as the bottom flange, a remark length of 2 let the blocks
+// after it be misread).
 TEST_F(Refused_Input_Run, ASwitchOutsideItsValuesIsADamagedFile) {
   struct Row {
     const char* source;
     std::function<std::string()> position;
+    std::string reason;
   } rows[] = {
-      {"head line: crane girder 2", [] { return Replaced_Once(Sample(FATIGUE), " 22\n 0 0 1 0 0\n", " 22\n 0 0 2 0 0\n"); }},
+      {"head line: crane girder 2", [] { return Replaced_Once(Sample(FATIGUE), " 22\n 0 0 1 0 0\n", " 22\n 0 0 2 0 0\n"); },
+       "Zeile 2: \xAE" "2\xAF ist kein angebotener Wert (0 bis 1)"},
       {"load block: load flange -1",
-       [] { return With_Line_Tokens(Sample(FATIGUE), Is_Wheel_Line, {{LOAD_FLANGE, "-1"}}); }},
+       [] { return With_Line_Tokens(Sample(FATIGUE), Is_Wheel_Line, {{LOAD_FLANGE, "-1"}}); },
+       "Zeile 60: \xAE-1\xAF ist kein angebotener Wert (0 bis 1)"},
       {"load block: wheel position 4",
-       [] { return With_Line_Tokens(Sample(FATIGUE), Is_Wheel_Line, {{8, "4"}}); }},
+       [] { return With_Line_Tokens(Sample(FATIGUE), Is_Wheel_Line, {{8, "4"}}); },
+       "Zeile 60: \xAE" "4\xAF ist kein angebotener Wert (0 bis 3)"},
       {"material: own values 2",
        [] {
          return Replaced_Once(Sample(FATIGUE), " 3\n 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 0.000000",
                               " 3\n 0 2 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 0.000000");
-       }},
+       },
+       "Zeile 8: \xAE" "2\xAF ist kein angebotener Wert (0 bis 1)"},
       {"section: rolled 2",
        [] {
          return Replaced_Once(Sample(FATIGUE), " 1 5 390.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 ",
                               " 1 5 390.000000 11.000000 300.000000 19.000000 300.000000 19.000000 2 ");
-       }},
+       },
+       "Zeile 26: \xAE" "2\xAF ist kein angebotener Wert (0 bis 1)"},
       {"print settings: a remark length of 2 for five characters",
        [] {
          return Replaced_Once(Sample(FATIGUE), " 1 0 1 1 1 0.000000 0 1 0 1 1 1 0 0 0.000000\n 0\n",
                               " 1 0 1 1 1 0.000000 0 1 0 1 1 1 0 0 0.000000\n 2 Hallo\n");
-       }},
+       },
+       "Zeile 65: \xAE" "2\xAF ist nicht die L\x84nge des folgenden Texts"},
       {"print settings: graphic 2",
        [] {
          return Replaced_Once(Sample(FATIGUE), " 1 0 1 1 1 0.000000 0 1 0 1 1 1 0 0 0.000000\n",
                               " 2 0 1 1 1 0.000000 0 1 0 1 1 1 0 0 0.000000\n");
-       }},
+       },
+       "Zeile 64: \xAE" "2\xAF ist kein angebotener Wert (0 bis 1)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     const auto result = Run(FATIGUE, row.position());
     EXPECT_EQ(result.exit_code, 1);
-    EXPECT_EQ(result.standard_error, Unreadable(FATIGUE));
+    EXPECT_EQ(result.standard_error, Unreadable(FATIGUE, row.reason));
     const std::string list = List();
-    EXPECT_NE(list.find("Die Positionsdatei B001_02.INP kann nicht gelesen werden."), std::string::npos) << list;
+    // The list names the line (the reason may be broken to its width).
+    EXPECT_NE(list.find("Die Positionsdatei B001_02.INP kann nicht gelesen werden: " +
+                        row.reason.substr(0, row.reason.find(':') + 1)),
+              std::string::npos)
+        << list;
     Expect_Failed_Verdict();
   }
 }

@@ -728,7 +728,9 @@ TEST_F(Main_Sheet, ABatchRunWhoseFileCannotBeWrittenLeavesNoEarlierPass) {
     EXPECT_EQ(run->exit_code(), 1) << run->err();
     EXPECT_TRUE(Contains(run->err(), row.said)) << run->err();
     const bool damaged = std::string(row.position) == "damaged";
-    const std::string this_run = damaged ? "Die Positionsdatei B001_01.INP kann nicht gelesen werden." : "max U = 0.647";
+    // The sample cut after 400 bytes ends in its line 13.
+    const std::string this_run =
+        damaged ? "Die Positionsdatei B001_01.INP kann nicht gelesen werden: Zeile 13:" : "max U = 0.647";
     for (const std::string file : {"list", "result"}) {
       SCOPED_TRACE(file);
       const std::string path = file == "list" ? run->file("B001_01.OLI") : tree_.file("temp/beulres.dat");

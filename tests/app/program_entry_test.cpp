@@ -188,14 +188,17 @@ TEST_F(ProgramStart, BatchRunWithoutAPositionFileIsRefusedWithAList) {
 
 // An unreadable position used to end the run without a word and leave the
 // list of an earlier run: the run says so in one line and its list says
-// why nothing was computed.
+// why nothing was computed: the file ends in its line 2, three of the head
+// line's five values.
 TEST_F(ProgramStart, BatchRunOfAnUnreadableFileSaysSoInOneLineAndInItsList) {
   Write_File(tree_.file("work/B001_01.INP"), " 22\n 0 0 1\n");
   const auto result = Run({"ec3details", "B001", "1", "1", "12", "-refresh"});
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.standard_error, "ec3details: Die Positionsdatei B001_01.INP kann nicht gelesen werden.\n");
+  EXPECT_EQ(result.standard_error,
+            "ec3details: Die Positionsdatei B001_01.INP kann nicht gelesen werden: Zeile 2: die Datei endet hier, der "
+            "Zeile fehlen 2 Werte.\n");
   const std::string list = Read_File(tree_.file("work/B001_01.OLI"));
-  EXPECT_NE(list.find("Die Positionsdatei B001_01.INP kann nicht gelesen werden."), std::string::npos) << list;
+  EXPECT_NE(list.find("Die Positionsdatei B001_01.INP kann nicht gelesen werden: Zeile 2:"), std::string::npos) << list;
   EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos) << list;
   Expect_No_Dialog(Read_File(tree_.file("trace")));
 }

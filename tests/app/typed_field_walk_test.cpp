@@ -34,6 +34,14 @@
 // as tables: each column of their first row, the further rows holding the
 // same columns.
 //
+// A word that is no number (a hexadecimal number, letters after the
+// digits, "nan", signs doubled, a lone point, a code-page letter before the
+// digits, both decimal separators) typed into each field brings one box
+// naming the field as its page writes it and the word as typed
+// ("Fehler: t_w = «0x10» ist keine gültige Zahl !"; it once named neither,
+// "Eingabewert außerhalb der sinnvollen Grenzen !"), and the field keeps
+// its value: the file saved is the fixture's.
+//
 // For each fixture and value two sessions run:
 //   - the walk: each field typed (Enter, then Escape in the field the Enter
 //     opens) and typed back as the fixture has it; the boxes of an entry
@@ -524,6 +532,7 @@ class Typed_Field_Walk : public Program_Session {
 
   void Walk(const Fixture& fx) {
     Expect_Every_Field_Walked(fx);
+    Walk_Words(fx);
     for (const std::string& value : *fx.values) {
       SCOPED_TRACE(std::string(fx.source) + ", " + value + " typed");
       Walk_One_By_One(fx, value);
@@ -576,6 +585,56 @@ class Typed_Field_Walk : public Program_Session {
     }
     const std::vector<Box> last = Boxes_Between(trace, at, trace.size());
     EXPECT_TRUE(last.empty()) << "a box after the last field typed back: " << last[0].text;
+  }
+
+  // How the box of a word typed names the field: as its page writes it, the
+  // symbol with its index ("Träger t_w" is "t_w", "F_z,Ed (GZT)" is
+  // "F_z,Ed"); a load table's cell by its column and unit ("Lk 1: M_y" is
+  // "My [kNm]").
+  static std::string Typed_Name(const Walked_Field& f) {
+    const std::size_t cell = f.name.find(": ");
+    if (cell != std::string::npos) {
+      std::string column = f.name.substr(cell + 2);
+      column.erase(std::remove(column.begin(), column.end(), '_'), column.end());
+      return column + (column[0] == 'M' ? " [kNm]" : " [kN]");
+    }
+    std::string name = f.name;
+    if (const std::size_t state = name.find(" ("); state != std::string::npos) name.erase(state);
+    return name.substr(name.rfind(' ') + 1);
+  }
+
+  // Each field typed with a word that is no number, one word after the other.
+  void Walk_Words(const Fixture& fx) {
+    static const std::vector<std::string> WORDS = {"0x10", "12abc", "nan", "+-1500000", "-+1500000",
+                                                   "e5",   ".",     "\x84" "12", "1,500.5", "inf"};
+    std::string script;
+    int tab = 0;
+    for (std::size_t k = 0; k < fx.fields.size(); ++k) {
+      const Walked_Field& f = fx.fields[k];
+      if (f.tab != tab) script += Tab(fx, tab = f.tab);
+      script += "click " + std::to_string(f.x + 12) + " " + std::to_string(f.y - 4) + "\ntype \"" +
+                WORDS[k % WORDS.size()] + "\"\nkey enter\n";
+    }
+    SCOPED_TRACE(std::string(fx.source) + ", words typed");
+    const std::string saved = Session(fx, script);
+    Expect_Saved_But_For(fx.position, saved, fx.derived, fx.notch_table);
+    const std::string trace = Trace();
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < fx.fields.size(); ++k) {
+      const Walked_Field& f = fx.fields[k];
+      const std::string& word = WORDS[k % WORDS.size()];
+      SCOPED_TRACE(std::string(f.name) + ": " + word);
+      const std::size_t typed = Edit_Of(trace, f, word, at);
+      ASSERT_NE(typed, std::string::npos) << "the field was not typed into";
+      const std::size_t next = k + 1 < fx.fields.size() ? Edit_Of(trace, fx.fields[k + 1],
+                                                                   WORDS[(k + 1) % WORDS.size()], typed + 1)
+                                                         : trace.size();
+      const std::vector<Box> said = Boxes_Between(trace, typed, next);
+      ASSERT_EQ(said.size(), 1u) << "one box for the word";
+      EXPECT_EQ(said[0].title, "Eingabefehler");
+      EXPECT_EQ(said[0].text, Cp("Fehler: " + Typed_Name(f) + " = «") + word + Cp("» ist keine gültige Zahl !"));
+      at = typed + 1;
+    }
   }
 
   // Every field typed, bottom up, and saved: the file holds each value

@@ -71,7 +71,10 @@ TEST_F(Unreadable_Position_Session, TheBytesOfAnUnreadableFileSurviveTheSave) {
     return Run("batch", {"-refresh"}, "3");
   }();
   EXPECT_EQ(batch.exit_code, 1);
-  EXPECT_TRUE(Contains(batch.standard_error, "B001_03.INP kann nicht gelesen werden.")) << batch.standard_error;
+  // The rail's connection 0, which no page offers.
+  EXPECT_TRUE(Contains(batch.standard_error,
+                       "B001_03.INP kann nicht gelesen werden: Zeile 16: \xAE" "0\xAF ist kein angebotener Wert (1 bis 2)."))
+      << batch.standard_error;
 
   // Opened at the window twice, saved each time: two copies, the first
   // kept as it was, each named in its box.
@@ -90,6 +93,53 @@ TEST_F(Unreadable_Position_Session, TheBytesOfAnUnreadableFileSurviveTheSave) {
     EXPECT_NE(Work_File("B001_03.INP"), damaged) << "the defaults are saved over the file";
   }
   EXPECT_EQ(Copies().size(), 2u);
+}
+
+// Values after the last block (a line of four numbers, a word, 3,000
+// numbers) and an annex name holding a NUL before the key's line are never
+// dropped by a save: the batch run refuses the file naming the line and
+// the word (the NUL by its name), and the window's box says the same and
+// keeps the bytes beside the file.
+TEST_F(Unreadable_Position_Session, WhatFollowsTheLastBlockIsNamedAndSurvivesTheSave) {
+  const std::string sample = Read_File(COMPONENT + "B001_03.INP");
+  const std::size_t key = sample.find("ACTIV_NADNAME");
+  ASSERT_NE(key, std::string::npos);
+  std::string many;
+  for (int k = 0; k < 3000; ++k) many += k % 10 == 9 ? " 1.5\n" : " 1.5";
+  const struct {
+    const char* source;
+    std::string position;
+    std::string reason;
+  } cases[] = {
+      {"a line of four numbers", sample.substr(0, key) + " 99.000000 99.000000 99.000000 99.000000\n" + sample.substr(key),
+       "Zeile 115: \xAE" "99.000000\xAF steht nach dem letzten Block"},
+      {"a word", sample.substr(0, key) + " abc\n" + sample.substr(key),
+       "Zeile 115: \xAE" "abc\xAF steht nach dem letzten Block"},
+      {"3,000 numbers", sample.substr(0, key) + many + sample.substr(key),
+       "Zeile 115: \xAE" "1.5\xAF steht nach dem letzten Block"},
+      {"a NUL in the annex name",
+       sample.substr(0, sample.find("EC-Standardparameter")) + std::string("EC-Standar\0dparameter", 21) +
+           sample.substr(sample.find("EC-Standardparameter") + 20),
+       "Zeile 116: \xAE" "EC-Standar<NUL>dparam...\xAF enth\x84lt ein Steuerzeichen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    test_support::Write_File(tree_.file("batch/B001_03.INP"), c.position);
+    test_support::Write_File(tree_.file("batch/B001_03.TXT"), Read_File(COMPONENT + "B001_03.TXT"));
+    const auto batch = Run("batch", {"-refresh"}, "3");
+    EXPECT_EQ(batch.exit_code, 1);
+    EXPECT_EQ(batch.standard_error,
+              "ec3details: Die Positionsdatei B001_03.INP kann nicht gelesen werden: " + c.reason + ".\n");
+
+    for (const auto& copy : Copies()) std::filesystem::remove(tree_.file("work/" + copy));
+    std::filesystem::remove(tree_.file("trace"));
+    Open_And_Save(c.position);
+    EXPECT_EQ(Read_File(tree_.file("work/B001_03.INP.unlesbar")), c.position);
+    const std::string trace = Trace();
+    const std::size_t box = trace.find("Draw_Message \xAELesefehler\xAF\n");
+    ASSERT_NE(box, std::string::npos) << trace;
+    EXPECT_TRUE(Contains(Reason_Of_Box(trace, box), c.reason)) << Reason_Of_Box(trace, box);
+  }
 }
 
 // After "Lesefehler" the end dialog opens with "beenden ohne zu speichern"

@@ -16,6 +16,7 @@
 
 namespace {
 
+using test_support::Read_Words;
 using test_support::Contents_Of;
 using test_support::Stream_Of;
 
@@ -35,7 +36,7 @@ std::string Material_Block(const Material_Record& material) {
   return Text_Of([&](std::FILE* file) { return Write_Material(file, &material); });
 }
 
-int Read(const std::string& text, Cross_Section* s) { return Read_Cross_Section(Stream_Of(text).get(), s); }
+int Read(const std::string& text, Cross_Section* s) { return Read_Words(Read_Cross_Section, text, s); }
 
 Cross_Section Welded_I() {
   Cross_Section s = cross_section_test::Welded(cross_section_test::Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 5, 5);
@@ -188,9 +189,14 @@ TEST(Cross_Section_Block, NameLongerThanTheFieldIsADamagedBlock) {
   text.replace(text.find(tildes), tildes.size(), std::string(40, 'X'));
   Cross_Section s = Welded_I();
   s.h = 55;
-  EXPECT_EQ(Read(text, &s), 1);
+  Word_Refusal refusal;
+  EXPECT_EQ(test_support::Read_Words_Refusing(Read_Cross_Section, text, &s, &refusal), 1);
   EXPECT_EQ(s.h, 55.0);
-  EXPECT_EQ(Read_Cross_Section(nullptr, &s), 1);
+  // Named as the file writes it, with the field's length.
+  EXPECT_EQ(refusal.fault, Word_Fault::damaged_text);
+  EXPECT_EQ(refusal.word, std::string(40, 'X'));
+  EXPECT_EQ(refusal.line, 3);
+  EXPECT_EQ(Word_Refusal_Text(refusal), "Zeile 3: \xAEXXXXXXXXXXXXXXXXXXXXX...\xAF ist l\x84nger als 39 Zeichen");
   EXPECT_EQ(Write_Cross_Section(nullptr, &s), 1);
 }
 
@@ -221,7 +227,7 @@ TEST(Cross_Section_Block, Version1LibraryProfilesAreRebuiltKeepingTheMaterial) {
     std::FILE* file = std::tmpfile();
     std::fputs(m.c_str(), file);
     std::rewind(file);
-    ASSERT_EQ(Read_Material(file, &expected), 0);
+    ASSERT_EQ(Read_Words(Read_Material, file, &expected), 0);
     std::fclose(file);
     EXPECT_EQ(Compare_Materials(&s.material, &expected), 1);
     if (std::string(name) == "IPE300") {

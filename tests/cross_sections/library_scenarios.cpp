@@ -49,7 +49,8 @@ void Read_Block(const std::string& text, const char* what) {
   std::rewind(file);
   Cross_Section s;
   Init_Cross_Section(&s);
-  const int result = Read_Cross_Section(file, &s);
+  File_Words words(file);
+  const int result = Read_Cross_Section(words, &s);
   std::fclose(file);
   std::printf("%s: result %d, source %d, kind %d, h %.1f, flag %d\n", what, result, s.source, s.kind, s.h,
               s.new_manager);

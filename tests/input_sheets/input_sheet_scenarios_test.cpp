@@ -265,21 +265,20 @@ TEST(Text_Import_Session, WindowsLineEndsGiveTheSameRows) {
 
 // A file of three block lines, one of them 100,000 characters of a word:
 // one box names that one line (a line of 255-character pieces was once
-// counted as 392), shortened, and the row after it is taken with its
-// designation of 300 characters cut to 40 and named shortened, with the
-// length it has at least (the 255 characters read of it).
+// counted as 392) as a row whose designation, shortened, stands where its
+// three values do, and the row after it is taken with its designation of
+// 300 characters cut to 40 and named shortened, with the length the file
+// holds (it once said "mindestens 255", the characters read of it).
 TEST(Text_Import_Session, ALongLineIsOneLineAndALongDesignationIsNamedShortened) {
   const Temporary_Directory directory;
   const std::string designation = "Lk " + std::string(297, 'D');
   Write_File(directory.file("long.txt"), "#S\n" + std::string(100000, 'x') + "\n1 2 3 " + designation + "\n");
-  const Session s =
-      Run_Session("loads", Text_Import(directory.file("long.txt")) +
-                               "expect_message \"Zeile 2: \xAExxxxxxxxxxxxxxxxxxxxx...\xAF ist keine g\x81ltige Zahl\"\n"
-);
+  const Session s = Run_Session("loads", Text_Import(directory.file("long.txt")) + "expect_message \"Zeile 2 \xAE" +
+                                             std::string(37, 'x') + "...\xAF: 3 Werte fehlen\"\n");
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
   EXPECT_TRUE(Contains(s.run.trace(), "Diese Zeile wurde nicht \x81" "bernommen.")) << s.run.trace();
   EXPECT_FALSE(Contains(s.run.trace(), "Zeilen wurden nicht")) << s.run.trace();
-  EXPECT_TRUE(Contains(s.run.trace(), "Satz 1: \"Lk " + std::string(54, 'D') + "...\" (mindestens 255 Zeichen)"))
+  EXPECT_TRUE(Contains(s.run.trace(), "Satz 1: \"Lk " + std::string(54, 'D') + "...\" (300 Zeichen)"))
       << s.run.trace();
   Expect_List(s.list(), {NEW_POSITION_COMBINATION, {"Lk " + std::string(37, 'D'), 1000, 3000, 2e6, 0, 0, 0}});
 }
@@ -368,8 +367,8 @@ TEST(Text_Import_Session, ATableTakesNoMoreThanTenThousandRows) {
 // Rows whose numbers cannot be read whole: a comma and a point in one
 // number (-1.500,5 and -2,000.5: a thousands separator is never guessed),
 // a word, "nan", a value left out between two semicolons (its row then
-// meets the word after it) and a row the file ends in before its last
-// value.  One box names each by its line and value; every sound row is
+// meets its designation: the value is missing) and a row the file ends in
+// before its last value.  One box names each by its line and value; every sound row is
 // taken whole (N = -1500.5 kN, not the -1.5 kN that a number read from its
 // start gave), none shortened.
 TEST(Text_Import_Session, RowsWhoseNumbersCannotBeReadWholeAreNamedAndTheSoundRowsTaken) {
@@ -393,13 +392,46 @@ TEST(Text_Import_Session, RowsWhoseNumbersCannotBeReadWholeAreNamedAndTheSoundRo
                            "Zeile 4 \xAEy\xAF: \xAE-2,000.5\xAF ist keine g\x81ltige Zahl",
                            "Zeile 5 \xAE" "b\xAF: \xAExx\xAF ist keine g\x81ltige Zahl",
                            "Zeile 6 \xAE" "c\xAF: \xAEnan\xAF ist keine g\x81ltige Zahl",
-                           "Zeile 7: \xAE" "d\xAF ist keine g\x81ltige Zahl", "Zeile 9: ein Wert fehlt"}) {
+                           "Zeile 7 \xAE" "d\xAF: ein Wert fehlt", "Zeile 9: ein Wert fehlt"}) {
     at = s.run.trace().find(std::string("  \xAE") + line + "\xAF\n", at);
     ASSERT_NE(at, std::string::npos) << line << "\n" << s.run.trace();
   }
   Expect_List(s.list(), {NEW_POSITION_COMBINATION,
                          {"ganz", -1500500, 90000, 250e6, 0, 0, 0},
                          {"auch ganz", -2000500, 1000, 1e6, 0, 0, 0}});
+}
+
+// The box of the rows not taken names each row's own reason and counts the
+// lines refused: a six-value row lacking two before its designation, a row
+// over two lines whose continuation holds too much (two lines), a value
+// with a NUL (named by the byte's name); a designation of 10,003
+// characters is named with that length.
+TEST(Text_Import_Session, TheBoxNamesTheRowsOwnReasonTheLinesRefusedAndTheLengthTheFileHolds) {
+  const Temporary_Directory directory;
+  const struct {
+    const char* source;
+    std::string file;
+    std::vector<std::string> box;
+  } cases[] = {
+      {"a six-value row lacking two", "#S\n1 2 3 4 Lk vier\n",
+       {"Zeile 2 \xAELk vier\xAF: 2 Werte fehlen", "Diese Zeile wurde nicht \x81" "bernommen."}},
+      {"a row over two refused lines", "#S\n-100;200\n-400;500;600;Lk zwei\n",
+       {"Zeilen 2 und 3 \xAELk zwei\xAF: Zeile 2 fehlt 1 Wert, Zeile 3 h\x84lt 3 Werte",
+        "Diese 2 Zeilen wurden nicht \x81" "bernommen."}},
+      {"a NUL after a value", "#S\n1 2\n" + std::string("5\0", 2) + " nul\n",
+       {"Zeile 3 \xAEnul\xAF: \xAE" "5<NUL>\xAF ist keine g\x81ltige Zahl", "Diese 2 Zeilen wurden nicht \x81" "bernommen."}},
+      {"a designation of 10,003 characters", "#S\n1 2 3 " + std::string(10003, 'L') + "\n",
+       {"Satz 1: \"" + std::string(57, 'L') + "...\" (10003 Zeichen)",
+        "Die Bezeichnung wurde auf 40 Zeichen gek\x81rzt."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Write_File(directory.file("rows.txt"), c.file);
+    const Session s = Run_Session("loads", Text_Import(directory.file("rows.txt")));
+    ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+    for (const std::string& line : c.box)
+      EXPECT_TRUE(Contains(s.run.trace(), "  \xAE" + line + "\xAF\n")) << line << "\n" << s.run.trace();
+  }
 }
 
 // A text typed into a cell of the table that is no number is refused with

@@ -205,8 +205,9 @@ TEST(Profile_Session, TheSimplifiedFlangeWidthTypedIsTheTopFlanges) {
 }
 
 // A dimension beyond the range of a double is refused as it is typed: one
-// message, and the flange width keeps its earlier value in the saved
-// section.  One beyond the input check's bound (100 m for a width) is kept
+// message naming the field and the text typed (it once named neither,
+// "Eingabewert außerhalb der sinnvollen Grenzen !"), and the flange width
+// keeps its earlier value in the saved section.  One beyond the input check's bound (100 m for a width) is kept
 // as typed: the input check refuses it with its box naming the field and
 // the bound (it was once refused at the field with a box that named
 // neither, and the field went back to its earlier value).
@@ -217,7 +218,8 @@ TEST(Profile_Session, ARefusedDimensionKeepsTheEarlierValue) {
   for (const char* typed : {"1e999", "-1e999"}) {
     SCOPED_TRACE(typed);
     const Session s = Run_Session(
-        "profile", Type_Into(220, 136, typed) + "expect_message \"Fehler: Eingabewert au\\xE1" "erhalb der sinnvollen Grenzen !\"\n",
+        "profile",
+        Type_Into(220, 136, typed) + "expect_message \"Fehler: b_f = \\xAE" + typed + "\\xAF ist keine g\\x81ltige Zahl !\"\n",
         knobs);
     ASSERT_EQ(s.run.exit_code(), 0) << s.run.err() << s.run.trace();
     const std::string trace = s.run.trace();

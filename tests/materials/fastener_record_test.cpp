@@ -16,6 +16,8 @@
 
 namespace {
 
+using test_support::Read_Words;
+
 using annex_test::Contents_Of;
 using annex_test::Fixture;
 using annex_test::Stream_Of;
@@ -109,7 +111,7 @@ TEST_F(Fastener_Record_Test, BlockByteForByteAndBackEqual) {
   back.reference_size = 4;
   back.preload_possible = 0;
   File_Handle file = Stream_Of(Written(all));
-  ASSERT_EQ(Read_Fastener(file.get(), &back), 0);
+  ASSERT_EQ(Read_Words(Read_Fastener, file.get(), &back), 0);
   Fastener_Record expected = all;
   expected.reference_class = 3;
   expected.reference_size = 4;
@@ -125,7 +127,7 @@ TEST_F(Fastener_Record_Test, AFailingWriteIsReported) {
   EXPECT_EQ(Write_Fastener(nullptr, &f), 1);
   File_Handle file(std::tmpfile());
   EXPECT_EQ(Write_Fastener(file.get(), nullptr), 1);
-  EXPECT_EQ(Read_Fastener(file.get(), nullptr), 1);
+  EXPECT_EQ(Read_Words(Read_Fastener, file.get(), nullptr), 1);
 }
 
 // The fixtures hold the same fastener in every version: bolt, class 10.9,
@@ -200,7 +202,7 @@ TEST_F(Fastener_Record_Test, EveryOlderVersionLeavesWhatItLacks) {
 
     Fastener_Record f = before;
     File_Handle file = Stream_Of(Fixture("fastener/v" + std::to_string(version) + ".txt"));
-    ASSERT_EQ(Read_Fastener(file.get(), &f), 0);
+    ASSERT_EQ(Read_Words(Read_Fastener, file.get(), &f), 0);
     EXPECT_EQ(f, expected);
     int next = 0;
     EXPECT_EQ(std::fscanf(file.get(), "%d", &next), EOF);  // the whole block was read
@@ -262,7 +264,7 @@ TEST_F(Fastener_Record_Test, IndicesOutsideTheirTablesAreRefused) {
     f.size = 3;
     const Fastener_Record before = f;
     File_Handle in = Stream_Of(test_support::With_Token(block, c.token, c.value));
-    EXPECT_EQ(Read_Fastener(in.get(), &f), c.result);
+    EXPECT_EQ(Read_Words(Read_Fastener, in.get(), &f), c.result);
     if (c.result) {
       EXPECT_EQ(f, before);
     }
@@ -290,7 +292,7 @@ TEST_F(Fastener_Record_Test, OldSizesBeyondTheTableAreRefusedBeforeTheOffset) {
     const Fastener_Record before = f;
     File_Handle in = Stream_Of(std::string(" 0\n 0 0 0 0 0 0 0 ") + c.size +
                                " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n" + material);
-    ASSERT_EQ(Read_Fastener(in.get(), &f), c.result);
+    ASSERT_EQ(Read_Words(Read_Fastener, in.get(), &f), c.result);
     if (c.result)
       EXPECT_EQ(f, before);
     else
@@ -301,7 +303,7 @@ TEST_F(Fastener_Record_Test, OldSizesBeyondTheTableAreRefusedBeforeTheOffset) {
   Init_Fastener(&f);
   const Fastener_Record before = f;
   File_Handle in = Stream_Of(" 0\n 0 0 0 0 0 0 0 2147483647 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n");
-  EXPECT_EQ(Read_Fastener(in.get(), &f), 1);
+  EXPECT_EQ(Read_Words(Read_Fastener, in.get(), &f), 1);
   EXPECT_EQ(f, before);
 }
 
@@ -319,7 +321,7 @@ TEST_F(Fastener_Record_Test, ABlockCutAtEveryLengthReadsOrFailsWithoutChangingIt
     SCOPED_TRACE(length);
     Fastener_Record read = untouched;
     File_Handle file = Stream_Of(block.substr(0, length));
-    const int result = Read_Fastener(file.get(), &read);
+    const int result = Read_Words(Read_Fastener, file.get(), &read);
     if (result == 0) {
       Fastener_Record expected = f;
       expected.reference_class = expected.reference_size = expected.preload_possible = 0;

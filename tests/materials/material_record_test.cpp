@@ -21,6 +21,8 @@
 
 namespace {
 
+using test_support::Read_Words;
+
 using annex_test::Contents_Of;
 using annex_test::Fixture;
 using annex_test::Stream_Of;
@@ -453,7 +455,7 @@ TEST_F(Material_Test, WrittenAndReadBackEqual) {
   Material_Record back;
   back.kind = MATERIAL_KIND_STEEL_TABLE;
   File_Handle file = Stream_Of(Written(m));
-  EXPECT_EQ(Read_Material(file.get(), &back), 0);
+  EXPECT_EQ(Read_Words(Read_Material, file.get(), &back), 0);
   EXPECT_EQ(back, m);
   EXPECT_EQ(Compare_Materials(&back, &m), 1);
 }
@@ -485,7 +487,7 @@ TEST_F(Material_Test, EveryOlderVersionReadsWithItsFillIns) {
     SCOPED_TRACE(c.file);
     Material_Record m;
     File_Handle file = Stream_Of(Fixture(std::string("material/") + c.file));
-    EXPECT_EQ(Read_Material(file.get(), &m), 0);
+    EXPECT_EQ(Read_Words(Read_Material, file.get(), &m), 0);
     EXPECT_EQ(m.grade, c.grade);
     EXPECT_EQ(m.own_values, c.own_values);
     for (int b = 0; b < 3; ++b) EXPECT_EQ(m.band[b], c.bands[b]) << b;
@@ -522,7 +524,7 @@ TEST_F(Material_Test, GradesBeyondEveryUserGradeAreRefused) {
     File_Handle file = Stream_Of(std::string(" 3\n ") + c.grade +
                                  " 1 0.0 0.0 0.8 210000.0 0.3 80769.2 1.2 235.0 360.0 215.0 360.0 215.0 360.0"
                                  " Blech 0\n");
-    EXPECT_EQ(Read_Material(file.get(), &m), c.result);
+    EXPECT_EQ(Read_Words(Read_Material, file.get(), &m), c.result);
     if (c.result) {
       EXPECT_EQ(m, before);
     } else {
@@ -552,7 +554,7 @@ TEST_F(Material_Test, ABlockCutAtEveryLengthReadsOrFailsWithoutChangingTheRecord
     SCOPED_TRACE(length);
     Material_Record read = untouched;
     File_Handle file = Stream_Of(block.substr(0, length));
-    const int result = Read_Material(file.get(), &read);
+    const int result = Read_Words(Read_Material, file.get(), &read);
     if (result == 0)
       EXPECT_EQ(read, m);
     else

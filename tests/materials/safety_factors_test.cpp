@@ -18,6 +18,8 @@
 
 namespace {
 
+using test_support::Read_Words;
+
 using annex_test::Annex_File;
 using annex_test::Annex_Tree;
 using annex_test::Contents_Of;
@@ -194,7 +196,7 @@ TEST_F(Safety_Factors_Test, BlockByteForByteAndBackEqual) {
   Partial_Safety_Factors back;
   back.kind = SAFETY_FACTORS_ALUMINIUM;
   File_Handle file = Stream_Of(Written(f));
-  EXPECT_EQ(Read_Safety_Factors(file.get(), &back), 0);
+  EXPECT_EQ(Read_Words(Read_Safety_Factors, file.get(), &back), 0);
   EXPECT_EQ(back.kind, SAFETY_FACTORS_ALUMINIUM);  // the kind is not stored
   back.kind = f.kind;
   EXPECT_EQ(back, f);
@@ -212,7 +214,7 @@ TEST_F(Safety_Factors_Test, EveryOlderVersionLeavesWhatItLacks) {
     SCOPED_TRACE(c.file);
     Partial_Safety_Factors f = Nines(SAFETY_FACTORS_ALUMINIUM);
     File_Handle file = Stream_Of(Fixture(std::string("safety_factors/") + c.file));
-    EXPECT_EQ(Read_Safety_Factors(file.get(), &f), 0);
+    EXPECT_EQ(Read_Words(Read_Safety_Factors, file.get(), &f), 0);
     Partial_Safety_Factors expected = {0, 1.05, 1.15, 1.3, 1.3, 1.05, 1.06, 1.07, 1.15, 1.2,
                                        c.gamma_M_ser, c.gamma_M_fi, SAFETY_FACTORS_ALUMINIUM};
     EXPECT_EQ(f, expected);
@@ -242,7 +244,7 @@ TEST_F(Safety_Factors_Test, ABlockCutAtEveryLengthReadsOrFailsWithoutChangingIt)
     SCOPED_TRACE(length);
     Partial_Safety_Factors read = untouched;
     File_Handle file = Stream_Of(block.substr(0, length));
-    if (Read_Safety_Factors(file.get(), &read) == 0)
+    if (Read_Words(Read_Safety_Factors, file.get(), &read) == 0)
       EXPECT_EQ(read, f);
     else
       EXPECT_EQ(read, untouched);

@@ -15,6 +15,7 @@
 
 namespace {
 
+using test_support::Read_Words;
 using test_support::Read_File;
 using test_support::Scoped_Environment_Variable;
 using test_support::Stream_Of;
@@ -79,7 +80,7 @@ TEST(PrintSettings, WriteAndReadBackEqualForEachEdition) {
     s.remarks = "Vorbemerkung zur Position\n\nmit  zwei Blanks und Umlaut \x84 ";
     Print_Settings back = Defaults();
     File_Handle file = Stream_Of(Written(s));
-    EXPECT_EQ(Read_Print_Settings(file.get(), &back), 0);
+    EXPECT_EQ(Read_Words(Read_Print_Settings, file.get(), &back), 0);
     EXPECT_EQ(back, s);
   }
 }
@@ -129,7 +130,7 @@ TEST(PrintSettings, EveryOlderVersionReadsWithTheDefaultsForWhatItLacks) {
     SCOPED_TRACE(c.file);
     Print_Settings read = Defaults();
     File_Handle file = Stream_Of(Read_File(FIXTURES + c.file));
-    EXPECT_EQ(Read_Print_Settings(file.get(), &read), 0);
+    EXPECT_EQ(Read_Words(Read_Print_Settings, file.get(), &read), 0);
     EXPECT_EQ(read, Fixture_Values(c.version, c.remarks));
   }
 }
@@ -139,7 +140,7 @@ TEST(PrintSettings, ANewerBlockIsRefusedWithTheMessage) {
   Print_Settings s = Defaults();
   File_Handle file = Stream_Of(Read_File(FIXTURES + "version_8.txt"));
   testing::internal::CaptureStderr();
-  EXPECT_EQ(Read_Print_Settings(file.get(), &s), 1);
+  EXPECT_EQ(Read_Words(Read_Print_Settings, file.get(), &s), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), test_support::NEWER_INPUT_FILE_MESSAGE);
   EXPECT_EQ(s, Defaults());
 }
@@ -147,7 +148,7 @@ TEST(PrintSettings, ANewerBlockIsRefusedWithTheMessage) {
 TEST(PrintSettings, AnAbsurdRemarksLengthIsAReadError) {
   Print_Settings s = Defaults();
   File_Handle file = Stream_Of(Read_File(FIXTURES + "absurd_remarks_length.txt"));
-  EXPECT_EQ(Read_Print_Settings(file.get(), &s), 1);
+  EXPECT_EQ(Read_Words(Read_Print_Settings, file.get(), &s), 1);
   EXPECT_EQ(s.remarks, "");
 
   Print_Settings too_long = Defaults();
@@ -160,7 +161,7 @@ TEST(PrintSettings, ANegativeRemarksLengthMeansNoRemarks) {
   Print_Settings s = Defaults();
   s.remarks = "alt";
   File_Handle file = Stream_Of(" 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 -4\n");
-  EXPECT_EQ(Read_Print_Settings(file.get(), &s), 0);
+  EXPECT_EQ(Read_Words(Read_Print_Settings, file.get(), &s), 0);
   EXPECT_EQ(s.remarks, "");
 }
 
@@ -182,7 +183,7 @@ TEST(PrintSettings, ARefusedBlockKeepsTheRemarksTheRecordHeld) {
     s.remarks = "alte Vorbemerkung";
     const Print_Settings before = s;
     File_Handle file = Stream_Of(block);
-    EXPECT_EQ(Read_Print_Settings(file.get(), &s), 1);
+    EXPECT_EQ(Read_Words(Read_Print_Settings, file.get(), &s), 1);
     EXPECT_EQ(s, before);
   }
 }
@@ -208,7 +209,7 @@ TEST(PrintSettings, DetailLevelOutsideItsFormsIsRefusedAndToleranceIsLimited) {
     const Print_Settings before = s;
     File_Handle file = Stream_Of(std::string(" 7\n 1 0 1 1 ") + c.detail_level + " 0.0 0 1 1 1 1 1 0 0 " +
                                  c.tolerance + " 0\n");
-    ASSERT_EQ(Read_Print_Settings(file.get(), &s), c.result);
+    ASSERT_EQ(Read_Words(Read_Print_Settings, file.get(), &s), c.result);
     if (c.result)
       EXPECT_EQ(s, before);
     else
@@ -226,7 +227,7 @@ TEST(PrintSettings, ABlockCutAtEveryLengthReadsOrFailsCleanly) {
     Print_Settings read = Defaults();
     File_Handle file = Stream_Of(block.substr(0, length));
     // Complete once everything but the final line end is there.
-    EXPECT_EQ(Read_Print_Settings(file.get(), &read), length + 1 >= block.size() ? 0 : 1);
+    EXPECT_EQ(Read_Words(Read_Print_Settings, file.get(), &read), length + 1 >= block.size() ? 0 : 1);
   }
 }
 

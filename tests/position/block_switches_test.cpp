@@ -36,47 +36,60 @@ using test_support::Stream_Of;
 struct Block {
   const char* name;
   std::function<int(std::FILE*, const Position_Record&)> write;
-  std::function<int(std::FILE*, Position_Record&)> read;
+  std::function<int(std::FILE*, Position_Record&, Word_Refusal*)> read;
 };
+
+// A block reader on the words of a stream, its first refused word handed on.
+template <typename Read>
+std::function<int(std::FILE*, Position_Record&, Word_Refusal*)> On_Words(Read read) {
+  return [read](std::FILE* f, Position_Record& p, Word_Refusal* refusal) {
+    File_Words words(f);
+    const int result = read(words, p);
+    *refusal = words.refusal();
+    return result;
+  };
+}
 
 const Block BUCKLING{"buckling",
                      [](std::FILE* f, const Position_Record& p) { return Write_Buckling_Block(f, &p.buckling); },
-                     [](std::FILE* f, Position_Record& p) { return Read_Buckling_Block(f, &p, POSITION_FILE_VERSION); }};
+                     On_Words([](File_Words& f, Position_Record& p) { return Read_Buckling_Block(f, &p, POSITION_FILE_VERSION); })};
 const Block FATIGUE{"fatigue",
                     [](std::FILE* f, const Position_Record& p) { return Write_Fatigue_Block(f, &p.fatigue_block); },
-                    [](std::FILE* f, Position_Record& p) {
+                    On_Words([](File_Words& f, Position_Record& p) {
                       return Read_Fatigue_Block(f, &p.fatigue_block, POSITION_FILE_VERSION);
-                    }};
+                    })};
 const Block LOAD_INTRODUCTION{
     "load introduction",
     [](std::FILE* f, const Position_Record& p) { return Write_Load_Introduction_Block(f, &p.load_intro); },
-    [](std::FILE* f, Position_Record& p) {
+    On_Words([](File_Words& f, Position_Record& p) {
       return Read_Load_Introduction_Block(f, &p.load_intro, POSITION_FILE_VERSION);
-    }};
+    })};
 const Block CRANE_RAIL{"crane rail",
                        [](std::FILE* f, const Position_Record& p) { return Write_Crane_Rail_Block(f, &p.crane_rail); },
-                       [](std::FILE* f, Position_Record& p) {
+                       On_Words([](File_Words& f, Position_Record& p) {
                          return Read_Crane_Rail_Block(f, &p.crane_rail, POSITION_FILE_VERSION);
-                       }};
+                       })};
 
 const Block MATERIAL{"material", [](std::FILE* f, const Position_Record& p) { return Write_Material(f, &p.material); },
-                     [](std::FILE* f, Position_Record& p) { return Read_Material(f, &p.material); }};
+                     On_Words([](File_Words& f, Position_Record& p) { return Read_Material(f, &p.material); })};
 const Block SECTION{"cross-section",
                     [](std::FILE* f, const Position_Record& p) { return Write_Cross_Section(f, &p.girder); },
-                    [](std::FILE* f, Position_Record& p) { return Read_Cross_Section(f, &p.girder); }};
+                    On_Words([](File_Words& f, Position_Record& p) { return Read_Cross_Section(f, &p.girder); })};
 const Block LOADS{"loads", [](std::FILE* f, const Position_Record& p) { return Write_Load_Block(f, &p); },
-                  [](std::FILE* f, Position_Record& p) { return Read_Load_Block(f, &p); }};
+                  On_Words([](File_Words& f, Position_Record& p) { return Read_Load_Block(f, &p); })};
 const Block PRINT_SETTINGS{
     "print settings",
     [](std::FILE* f, const Position_Record& p) { return Write_Print_Settings(f, &p.print_settings); },
-    [](std::FILE* f, Position_Record& p) { return Read_Print_Settings(f, &p.print_settings); }};
+    On_Words([](File_Words& f, Position_Record& p) { return Read_Print_Settings(f, &p.print_settings); })};
 // The whole file, for the switches of its own lines.
 const Block POSITION_FILE{"position file",
                           [](std::FILE* f, const Position_Record& p) {
                             Position_Record copy = p;
                             return Write_Position_File(f, &copy);
                           },
-                          [](std::FILE* f, Position_Record& p) { return Read_Position_File(f, &p); }};
+                          [](std::FILE* f, Position_Record& p, Word_Refusal* refusal) {
+                            return Read_Position_File(f, &p, nullptr, refusal);
+                          }};
 
 struct Switch_Row {
   const Block* block;
@@ -239,6 +252,8 @@ std::string Block_With(const Switch_Row& row, int value) {
   return Contents_Of(out.get());
 }
 
+// A value outside is refused as a value not offered, named as written with
+// the values offered.
 TEST(Block_Switches, A_Switch_Outside_Its_Values_Is_Refused_And_Its_Range_Is_Read) {
   for (const Switch_Row& row : Every_Switch()) {
     SCOPED_TRACE(std::string(row.block->name) + ": " + row.source);
@@ -249,8 +264,16 @@ TEST(Block_Switches, A_Switch_Outside_Its_Values_Is_Refused_And_Its_Range_Is_Rea
       Init_Test_Position(&target);
       const int before = row.field(target);
       File_Handle in = Stream_Of(Block_With(row, value));
-      EXPECT_EQ(row.block->read(in.get(), target), 1);
+      Word_Refusal refusal;
+      EXPECT_EQ(row.block->read(in.get(), target, &refusal), 1);
       EXPECT_EQ(row.field(target), before);
+      EXPECT_EQ(refusal.fault, Word_Fault::not_offered);
+      EXPECT_EQ(refusal.word, std::to_string(value));
+      EXPECT_EQ(refusal.lowest, row.lowest);
+      EXPECT_EQ(refusal.highest, row.highest);
+      EXPECT_EQ(Word_Refusal_Text(refusal), "Zeile " + std::to_string(refusal.line) + ": \xAE" + std::to_string(value) +
+                                                "\xAF ist kein angebotener Wert (" + std::to_string(row.lowest) +
+                                                " bis " + std::to_string(row.highest) + ")");
       Free_Load_Lists(&target);
     }
     for (const int value : {row.lowest, row.highest}) {
@@ -258,7 +281,8 @@ TEST(Block_Switches, A_Switch_Outside_Its_Values_Is_Refused_And_Its_Range_Is_Rea
       Position_Record target;
       Init_Test_Position(&target);
       File_Handle in = Stream_Of(Block_With(row, value));
-      EXPECT_EQ(row.block->read(in.get(), target), 0);
+      Word_Refusal refusal;
+      EXPECT_EQ(row.block->read(in.get(), target, &refusal), 0);
       EXPECT_EQ(row.field(target), value);
       Free_Load_Lists(&target);
     }

@@ -13,6 +13,7 @@
 #include "support/code_page_text.h"
 
 using namespace position_test;
+using test_support::Read_Words;
 using test_support::Contents_Of;
 using test_support::Stream_Of;
 
@@ -25,7 +26,7 @@ std::string Written(const Buckling_Block& block) {
 }
 
 // The reader at the current version, on a block alone.
-int Read_Current(std::FILE* file, Buckling_Block* block) {
+int Read_Current(File_Words& file, Buckling_Block* block) {
   Position_Record position;
   Init_Test_Position(&position);
   position.buckling = *block;
@@ -267,14 +268,14 @@ TEST(Buckling_Block, Reads_Every_Older_Version_By_Its_Legacy_Rules) {
     Position_Record position;
     Init_Test_Position(&position);
     File_Handle in = Stream_Of(fixture.text);
-    ASSERT_EQ(Read_Buckling_Block(in.get(), &position, fixture.version), 0);
+    ASSERT_EQ(Read_Words(Read_Buckling_Block, in.get(), &position, fixture.version), 0);
     fixture.expect(position);
     SCOPED_TRACE("read -> write -> read");
     Buckling_Block untouched;
     Init_Buckling_Block(&untouched);
     const int version = fixture.version;
     EXPECT_TRUE(test_support::Expect_Read_Write_Read_Fixed_Point<Buckling_Block>(
-        [version](std::FILE* f, Buckling_Block* b) {
+        [version](File_Words& f, Buckling_Block* b) {
           Position_Record p;
           Init_Test_Position(&p);
           p.buckling = *b;
@@ -298,7 +299,7 @@ TEST(Buckling_Block, Every_Cut_Of_Every_Fixture_Leaves_Block_And_Position_As_The
       SCOPED_TRACE("cut before byte " + std::to_string(length));
       Position_Record position = before;
       File_Handle in = Stream_Of(fixture.text.substr(0, length));
-      EXPECT_EQ(Read_Buckling_Block(in.get(), &position, fixture.version), 1);
+      EXPECT_EQ(Read_Words(Read_Buckling_Block, in.get(), &position, fixture.version), 1);
       EXPECT_TRUE(Same_Buckling_Fields(position, before));
     });
   }
@@ -324,7 +325,7 @@ TEST(Buckling_Block, Damaged_Values_And_Versions_Outside_The_File_Format_Are_Ref
     Init_Test_Position(&position);
     const Position_Record before = position;
     File_Handle in = Stream_Of(c.text);
-    EXPECT_EQ(Read_Buckling_Block(in.get(), &position, c.version), 1);
+    EXPECT_EQ(Read_Words(Read_Buckling_Block, in.get(), &position, c.version), 1);
     EXPECT_TRUE(Same_Buckling_Fields(position, before));
   }
 }
@@ -339,7 +340,7 @@ TEST(Buckling_Block, Tool_Notice_Of_A_Version_10_File_Once_Interactively_None_In
     Init_Test_Position(&position);
     testing::internal::CaptureStderr();
     File_Handle in = Stream_Of(text);
-    EXPECT_EQ(Read_Buckling_Block(in.get(), &position, 10), 0);
+    EXPECT_EQ(Read_Words(Read_Buckling_Block, in.get(), &position, 10), 0);
     const std::string shown = testing::internal::GetCapturedStderr();
     const std::string notice = Cp(
         "Verfahren der wirksamen Fläche:\nDie Berechnung der Beulwerte mit dem Z9-Werkzeug\n"

@@ -11,6 +11,7 @@
 #include "support/code_page_text.h"
 
 using namespace position_test;
+using test_support::Read_Words;
 using test_support::Contents_Of;
 using test_support::Stream_Of;
 
@@ -37,7 +38,7 @@ std::string Fastener_Block(const Fastener_Record& fastener) {
   return Contents_Of(out.get());
 }
 
-int Read_Current(std::FILE* file, Crane_Rail_Record* rail) { return Read_Crane_Rail_Block(file, rail, 22); }
+int Read_Current(File_Words& file, Crane_Rail_Record* rail) { return Read_Crane_Rail_Block(file, rail, 22); }
 
 TEST(Crane_Rail, Defaults_Block_Of_A_Worn_Flat_Bar_50_By_30) {
   Crane_Rail_Record rail;
@@ -193,7 +194,7 @@ Crane_Rail_Record Settled(const Crane_Rail_Record& rail) {
   File_Handle in = Stream_Of(Written(rail));
   Crane_Rail_Record read;
   Init_Crane_Rail(&read);
-  EXPECT_EQ(Read_Crane_Rail_Block(in.get(), &read, 22), 0);
+  EXPECT_EQ(Read_Words(Read_Crane_Rail_Block, in.get(), &read, 22), 0);
   return read;
 }
 
@@ -248,7 +249,7 @@ TEST(Crane_Rail, A_Width_Read_Below_30_mm_Stays_As_Read_With_The_Section_Values_
     File_Handle in = Stream_Of(Written(rail));
     Crane_Rail_Record read;
     Init_Crane_Rail(&read);
-    ASSERT_EQ(Read_Crane_Rail_Block(in.get(), &read, 22), 0);
+    ASSERT_EQ(Read_Words(Read_Crane_Rail_Block, in.get(), &read, 22), 0);
     EXPECT_EQ(read.b_r, c.b_r);
     EXPECT_EQ(read.b_k, c.b_r);
     EXPECT_NEAR(read.A, c.A, c.A * CLOSED_FORM_TOLERANCE);
@@ -328,7 +329,7 @@ TEST(Crane_Rail, Reads_Every_Older_Version) {
     Crane_Rail_Record rail;
     Init_Crane_Rail(&rail);
     File_Handle in = Stream_Of(c.text);
-    ASSERT_EQ(Read_Crane_Rail_Block(in.get(), &rail, c.version), 0);
+    ASSERT_EQ(Read_Words(Read_Crane_Rail_Block, in.get(), &rail, c.version), 0);
     c.expect(rail);
     {
       SCOPED_TRACE("read -> write -> read");
@@ -336,7 +337,7 @@ TEST(Crane_Rail, Reads_Every_Older_Version) {
       Init_Crane_Rail(&untouched);
       const int version = c.version;
       EXPECT_TRUE(test_support::Expect_Read_Write_Read_Fixed_Point<Crane_Rail_Record>(
-          [version](std::FILE* f, Crane_Rail_Record* r) { return Read_Crane_Rail_Block(f, r, version); }, Read_Current,
+          [version](File_Words& f, Crane_Rail_Record* r) { return Read_Crane_Rail_Block(f, r, version); }, Read_Current,
           Write_Crane_Rail_Block, c.text, untouched));
     }
     const Crane_Rail_Record before = [] {
@@ -348,7 +349,7 @@ TEST(Crane_Rail, Reads_Every_Older_Version) {
       SCOPED_TRACE("cut before byte " + std::to_string(length));
       Crane_Rail_Record cut = before;
       File_Handle part = Stream_Of(c.text.substr(0, length));
-      EXPECT_EQ(Read_Crane_Rail_Block(part.get(), &cut, c.version), 1);
+      EXPECT_EQ(Read_Words(Read_Crane_Rail_Block, part.get(), &cut, c.version), 1);
       EXPECT_EQ(cut, before);
     });
   }
@@ -359,7 +360,7 @@ TEST(Crane_Rail, Reads_Every_Older_Version) {
     Crane_Rail_Record read;
     Init_Crane_Rail(&read);
     const Crane_Rail_Record before = read;
-    EXPECT_EQ(Read_Crane_Rail_Block(in.get(), &read, version), 1);
+    EXPECT_EQ(Read_Words(Read_Crane_Rail_Block, in.get(), &read, version), 1);
     EXPECT_EQ(read, before);
   }
 }
@@ -377,7 +378,7 @@ TEST(Crane_Rail, Blocks_Without_Bolts_Give_The_Bolt_Material_Its_Strengths) {
     Init_Crane_Rail(&rail);
     ASSERT_EQ(rail.fastener.material.f_y, 0.0);
     File_Handle in = Stream_Of(Old_Block(version, " 0 0 60.000000 35.000000 1 1 1 1\n", " 1 1 5.0 60.0", 0, 0, parts));
-    ASSERT_EQ(Read_Crane_Rail_Block(in.get(), &rail, version), 0);
+    ASSERT_EQ(Read_Words(Read_Crane_Rail_Block, in.get(), &rail, version), 0);
     EXPECT_EQ(rail.fastener.material.f_y, 235.0);
     EXPECT_EQ(rail.fastener.material.f_u, 360.0);
   }
@@ -406,7 +407,7 @@ TEST(Crane_Rail, Dimensions_Whose_Section_Values_Overflow_Are_Refused) {
     Init_Crane_Rail(&rail);
     const Crane_Rail_Record before = rail;
     File_Handle in = Stream_Of(text);
-    EXPECT_EQ(Read_Crane_Rail_Block(in.get(), &rail, 22), 1);
+    EXPECT_EQ(Read_Words(Read_Crane_Rail_Block, in.get(), &rail, 22), 1);
     EXPECT_EQ(rail, before);
   }
 }

@@ -13,6 +13,7 @@
 #include "support/test_support.h"
 
 using namespace position_test;
+using test_support::Read_Words;
 using test_support::Contents_Of;
 using test_support::Stream_Of;
 
@@ -37,7 +38,7 @@ std::string Written(const Fatigue_Block& block) {
   return Contents_Of(out.get());
 }
 
-int Read_Current(std::FILE* file, Fatigue_Block* block) { return Read_Fatigue_Block(file, block, 22); }
+int Read_Current(File_Words& file, Fatigue_Block* block) { return Read_Fatigue_Block(file, block, 22); }
 
 TEST_F(Fatigue_Block_Test, Init_Takes_Gamma_Mf_Of_The_German_Annex_Damage_Tolerant_High_Consequence) {
   Fatigue_Block block;
@@ -174,7 +175,7 @@ TEST_F(Fatigue_Block_Test, Reads_Every_Older_Version) {
     Init_Fatigue_Block(&block);
     const Fatigue_Block before = block;
     File_Handle in = Stream_Of(c.text + c.unread);
-    ASSERT_EQ(Read_Fatigue_Block(in.get(), &block, c.version), 0);
+    ASSERT_EQ(Read_Words(Read_Fatigue_Block, in.get(), &block, c.version), 0);
     EXPECT_EQ(block.design_concept, 1);
     EXPECT_EQ(block.gamma_Mf, 1.25);
     EXPECT_EQ(block.lambda_tau_next, 0.95);
@@ -192,7 +193,7 @@ TEST_F(Fatigue_Block_Test, Reads_Every_Older_Version) {
       SCOPED_TRACE("read -> write -> read");
       const int version = c.version;
       EXPECT_TRUE(test_support::Expect_Read_Write_Read_Fixed_Point<Fatigue_Block>(
-          [version](std::FILE* f, Fatigue_Block* b) { return Read_Fatigue_Block(f, b, version); }, Read_Current,
+          [version](File_Words& f, Fatigue_Block* b) { return Read_Fatigue_Block(f, b, version); }, Read_Current,
           Write_Fatigue_Block, c.text + c.unread, before));
     }
 
@@ -200,7 +201,7 @@ TEST_F(Fatigue_Block_Test, Reads_Every_Older_Version) {
       SCOPED_TRACE("cut before byte " + std::to_string(length));
       Fatigue_Block cut = before;
       File_Handle part = Stream_Of(c.text.substr(0, length));
-      EXPECT_EQ(Read_Fatigue_Block(part.get(), &cut, c.version), 1);
+      EXPECT_EQ(Read_Words(Read_Fatigue_Block, part.get(), &cut, c.version), 1);
       EXPECT_EQ(cut, before);
     });
   }
@@ -215,7 +216,7 @@ TEST_F(Fatigue_Block_Test, Point_Count_Outside_0_To_50_Is_Refused_Without_Harm) 
     Fatigue_Block block = Every_Field_Set();
     const Fatigue_Block before = block;
     File_Handle in = Stream_Of(text);
-    EXPECT_EQ(Read_Fatigue_Block(in.get(), &block, 22), 1);
+    EXPECT_EQ(Read_Words(Read_Fatigue_Block, in.get(), &block, 22), 1);
     EXPECT_EQ(block, before);
 
     Fatigue_Block damaged = before;
@@ -227,7 +228,7 @@ TEST_F(Fatigue_Block_Test, Point_Count_Outside_0_To_50_Is_Refused_Without_Harm) 
   const Fatigue_Block before = block;
   for (const int version : {-1, 23}) {
     File_Handle in = Stream_Of(Written(before));
-    EXPECT_EQ(Read_Fatigue_Block(in.get(), &block, version), 1);
+    EXPECT_EQ(Read_Words(Read_Fatigue_Block, in.get(), &block, version), 1);
     EXPECT_EQ(block, before);
   }
 }

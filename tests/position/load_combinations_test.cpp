@@ -11,6 +11,7 @@
 #include "support/block_reader_checks.h"
 
 using namespace position_test;
+using test_support::Read_Words;
 using test_support::Contents_Of;
 using test_support::Stream_Of;
 
@@ -37,7 +38,7 @@ std::string Written(const Position_Record& r) {
 
 int Read(const std::string& block, Position_Record& r) {
   File_Handle in = Stream_Of(block);
-  return Read_Load_Block(in.get(), &r);
+  return Read_Words(Read_Load_Block, in.get(), &r);
 }
 
 void Set(Load_Combination& c, const char* name, double N, double V_z, double M_y, double V_y, double M_z,

@@ -13,6 +13,7 @@
 #include "support/block_reader_checks.h"
 
 using namespace position_test;
+using test_support::Read_Words;
 using test_support::Contents_Of;
 using test_support::Stream_Of;
 
@@ -30,7 +31,7 @@ Cross_Section HE280A() {
   return s;
 }
 
-int Read_Current(std::FILE* file, Load_Introduction_Block* block) {
+int Read_Current(File_Words& file, Load_Introduction_Block* block) {
   return Read_Load_Introduction_Block(file, block, 22);
 }
 
@@ -65,7 +66,7 @@ Load_Introduction_Block As_Stored(const Load_Introduction_Block& block) {
   Write_Load_Introduction_Block(out.get(), &block);
   Load_Introduction_Block stored = block;
   File_Handle in = Stream_Of(Contents_Of(out.get()));
-  EXPECT_EQ(Read_Current(in.get(), &stored), 0);
+  EXPECT_EQ(Read_Words(Read_Current, in.get(), &stored), 0);
   return stored;
 }
 
@@ -110,7 +111,7 @@ TEST(Load_Introduction_Block, Reads_Every_Older_Version) {
     Load_Introduction_Block block = Every_Field_Set();
     const Load_Introduction_Block before = block;
     File_Handle in = Stream_Of(c.text);
-    ASSERT_EQ(Read_Load_Introduction_Block(in.get(), &block, c.version), 0);
+    ASSERT_EQ(Read_Words(Read_Load_Introduction_Block, in.get(), &block, c.version), 0);
     EXPECT_EQ(block.ultimate, c.ultimate);
     EXPECT_EQ(block.serviceability, c.serviceability);
     EXPECT_EQ(block.load_kind, c.load_kind);
@@ -128,21 +129,21 @@ TEST(Load_Introduction_Block, Reads_Every_Older_Version) {
       SCOPED_TRACE("read -> write -> read");
       const int version = c.version;
       EXPECT_TRUE(test_support::Expect_Read_Write_Read_Fixed_Point<Load_Introduction_Block>(
-          [version](std::FILE* f, Load_Introduction_Block* b) { return Read_Load_Introduction_Block(f, b, version); },
+          [version](File_Words& f, Load_Introduction_Block* b) { return Read_Load_Introduction_Block(f, b, version); },
           Read_Current, Write_Load_Introduction_Block, c.text, before, Same_Block_To_File_Precision));
     }
     For_Each_Token_Start(c.text, [&](std::size_t length) {
       SCOPED_TRACE("cut before byte " + std::to_string(length));
       Load_Introduction_Block cut = before;
       File_Handle part = Stream_Of(c.text.substr(0, length));
-      EXPECT_EQ(Read_Load_Introduction_Block(part.get(), &cut, c.version), 1);
+      EXPECT_EQ(Read_Words(Read_Load_Introduction_Block, part.get(), &cut, c.version), 1);
       EXPECT_TRUE(cut == before);
     });
   }
   for (const int version : {-1, 23}) {
     Load_Introduction_Block block = Every_Field_Set();
     File_Handle in = Stream_Of(" 1 1\n");
-    EXPECT_EQ(Read_Load_Introduction_Block(in.get(), &block, version), 1);
+    EXPECT_EQ(Read_Words(Read_Load_Introduction_Block, in.get(), &block, version), 1);
     EXPECT_TRUE(block == Every_Field_Set());
   }
 }

@@ -15,11 +15,13 @@
 #include <thread>
 
 #include "materials/nad_set.h"
+#include "platform/number_words.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "position_test_support.h"
 #include "shell/environment_services.h"
 #include "shell/program_values.h"
+#include "support/block_reader_checks.h"
 #include "support/test_support.h"
 
 using position_test::Edition_Position;
@@ -65,20 +67,29 @@ TEST_F(Load_Position_Test, A_Remark_Line_Like_The_Annex_Key_Is_Not_Taken_For_It)
   EXPECT_EQ(Current_Position.a, 4000.0);
 }
 
+// A file that ends early names its last line and the values that line
+// lacks (the head line " 0 0 1 0 0" of five).
 TEST_F(Load_Position_Test, An_Unreadable_File_In_Batch_Mode_Is_Named_On_Standard_Error) {
   test_support::Write_File(Path(), " 22\n 0 0\n");
   testing::internal::CaptureStderr();
   EXPECT_EQ(Load_Position(), 1);
   const std::string error = testing::internal::GetCapturedStderr();
-  EXPECT_NE(error.find("B001_01.INP kann nicht gelesen werden."), std::string::npos) << error;
+  EXPECT_NE(error.find("B001_01.INP kann nicht gelesen werden: Zeile 2: die Datei endet hier, der Zeile fehlen 3 "
+                       "Werte.\n"),
+            std::string::npos)
+      << error;
 }
 
 // Every number of a position file of each edition, in turn written as a
 // value the imports of internal forces refuse (a hexadecimal number, read
 // as 16 before; a number with an exponent of no digits, read as -1500000
-// before), refuses the whole file as an unreadable one: the batch run
-// names the file, the line the value stands in (as the file numbers its
-// lines) and the value.  The texts of the file are left as they are.
+// before), and as one more damaged word in turn (block_reader_checks.h:
+// signs doubled, a lone point, a code-page letter or full-width digits, a
+// NUL or a control byte; a whole number written "1.0" where a switch, a
+// count or a version stands), refuses the whole file as an unreadable one:
+// the batch run names the file, the line the value stands in (as the file
+// numbers its lines), the value as written (a control byte by its name)
+// and its own reason.  The texts of the file are left as they are.
 TEST_F(Load_Position_Test, A_Number_No_Import_Would_Take_Refuses_The_File_Naming_Its_Line) {
   for (const int edition : {160, 162, 163}) {
     Edition_Position p(edition);
@@ -101,15 +112,22 @@ TEST_F(Load_Position_Test, A_Number_No_Import_Would_Take_Refuses_The_File_Naming
       char* stop = nullptr;
       std::strtod(token.c_str(), &stop);
       if (token.empty() || stop != token.c_str() + token.size()) return;  // a text of the file
+      // A whole number where one stands: the file writes it without a point.
+      const bool whole = token.find('.') == std::string::npos;
+      const std::vector<std::string>& words = test_support::Damaged_Words();
+      const std::string turn = whole && numbers % (words.size() + 1) == 0
+                                   ? "1.0"
+                                   : words[static_cast<std::size_t>(numbers) % words.size()];
       ++numbers;
-      for (const char* refused : {"0x10", "-1500000e"}) {
+      for (const std::string& refused : {std::string("0x10"), std::string("-1500000e"), turn}) {
         SCOPED_TRACE(std::to_string(edition) + ", Zeile " + std::to_string(line) + ": " + token + " -> " + refused);
         test_support::Write_File(Path(), text.substr(0, start) + refused + text.substr(end));
         testing::internal::CaptureStderr();
         EXPECT_EQ(Load_Position(), 1);
         const std::string error = testing::internal::GetCapturedStderr();
+        const std::string reason = refused == "1.0" ? " ist keine ganze Zahl." : " ist keine g\x81ltige Zahl.";
         const std::string named = "B001_01.INP kann nicht gelesen werden: Zeile " + std::to_string(line) + ": \xAE" +
-                                  refused + "\xAF ist keine g\x81ltige Zahl.";
+                                  Visible_Word(refused) + "\xAF" + reason + "\n";
         EXPECT_NE(error.find(named), std::string::npos) << error;
       }
     });

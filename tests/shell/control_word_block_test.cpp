@@ -213,6 +213,7 @@ struct Short_Rows {
   std::vector<double> values;
   std::vector<std::string> names;
   std::vector<Damaged_Control_Word_Row> damaged;
+  std::vector<int> lengths;  // of the designations as the file holds them
 };
 
 Short_Rows Read_Short(const std::string& text, int short_n = 3) {
@@ -220,8 +221,11 @@ Short_Rows Read_Short(const std::string& text, int short_n = 3) {
   Short_Rows r;
   std::vector<double> values(600, -999.0);
   std::vector<char> names(100 * NAME, '#');
-  Read_Control_Word_Block(file.get(), values.data(), 6, 6, 600, names.data(), NAME, 'S', &r.count, nullptr,
-                          &r.damaged, Number_Precision::full, short_n);
+  Control_Word_Rows read = Read_Control_Word_Rows(file.get(), 'S', {values.data(), 6, 6, 600, names.data(), NAME},
+                                                  {Number_Precision::full, short_n});
+  r.count = read.count;
+  r.damaged = std::move(read.damaged);
+  r.lengths = std::move(read.designation_lengths);
   values.resize(static_cast<std::size_t>(std::max(r.count, 0) * 6));
   r.values = values;
   for (int k = 0; k < r.count; ++k) r.names.emplace_back(&names[static_cast<std::size_t>(k) * NAME]);
@@ -244,11 +248,20 @@ TEST(Control_Word_Block, ALineIsReadWholeHoweverLong) {
   EXPECT_EQ(one.values, (std::vector<double>{-80, 250.5, 90, 0, 0, 0}));
   EXPECT_TRUE(one.damaged.empty());
 
+  // A word of no number at all where a row's values stand, and none after
+  // it: a designation before the row's three values, which it lacks.
   const Short_Rows garbage = Read_Short("#S\n" + std::string(100000, 'x') + "\n1 2 3 Lk 3\n");
   ASSERT_EQ(garbage.count, 1);
   ASSERT_EQ(garbage.damaged.size(), 1u);
   EXPECT_EQ(Damaged_Row_Lines(garbage.damaged, 10),
-            (std::vector<std::string>{"Zeile 2: \xAExxxxxxxxxxxxxxxxxxxxx...\xAF ist keine g\x81ltige Zahl"}));
+            (std::vector<std::string>{"Zeile 2 \xAE" + std::string(40, 'x') + "\xAF: 3 Werte fehlen"}));
+
+  // A designation of 10,003 characters: the row keeps its first 40, and
+  // the length the file holds is told (the blanks after it not counted).
+  const Short_Rows long_name = Read_Short("#S\n1 2 3 ;" + std::string(10003, 'L') + "   \n4 5 6 Lk\n");
+  ASSERT_EQ(long_name.count, 2);
+  EXPECT_EQ(long_name.names, (std::vector<std::string>{std::string(40, 'L'), "Lk"}));
+  EXPECT_EQ(long_name.lengths, (std::vector<int>{10003, 2}));
 
   // A number of 300 digits followed by a letter: named as written,
   // shortened to 24 characters.
@@ -285,7 +298,15 @@ TEST(Control_Word_Block, RowsOfThreeOrSixValuesAndTheirContinuations) {
       {"seven numbers before the designation", "#S\n1 2 3 4 5 6 7 Lk 7\n", {}, {},
        {"Zeile 2 \xAELk 7\xAF: \xAE" "7\xAF ist ein Wert zu viel"}},
       {"four numbers and a designation", "#S\n-400;900;300;150;mit Mz\n", {}, {},
-       {"Zeile 2: \xAEmit\xAF ist keine g\x81ltige Zahl"}},
+       {"Zeile 2 \xAEmit Mz\xAF: 2 Werte fehlen"}},
+      {"a six-value row lacking two", "#S\n1 2 3 4 Lk vier\n", {}, {}, {"Zeile 2 \xAELk vier\xAF: 2 Werte fehlen"}},
+      {"a three-value row lacking one", "#S\n1 2 Lk\n", {}, {}, {"Zeile 2 \xAELk\xAF: ein Wert fehlt"}},
+      {"a row over a line end lacking one", "#S\n1 2 3 4\n5 Lk f\x81nf\n", {}, {},
+       {"Zeilen 2 und 3 \xAELk f\x81nf\xAF: ein Wert fehlt"}},
+      {"a word and a number where the values stand", "#S\n1 2 3 4 Lk 5\n", {}, {},
+       {"Zeile 2: \xAELk\xAF ist keine g\x81ltige Zahl"}},
+      {"a word and a damaged number where the values stand", "#S\n1 2 3 4 Lk 5x Lk\n", {}, {},
+       {"Zeile 2 \xAELk\xAF: \xAELk\xAF ist keine g\x81ltige Zahl"}},
       {"a value missing at the block's end", "#S\n1 2 3 Lk\n4 5\n", {1, 2, 3, 0, 0, 0}, {"Lk"},
        {"Zeile 3: ein Wert fehlt"}},
   };
@@ -304,6 +325,31 @@ TEST(Control_Word_Block, RowsOfThreeOrSixValuesAndTheirContinuations) {
             (std::vector<std::string>{"Zeilen 2 und 3 \xAELK 2\xAF: Zeile 2 fehlt 1 Wert, Zeile 3 h\x84lt 6 Werte"}));
 }
 
+// A dropped row counts every line it stood on: one for a row on one line,
+// two for a row over a line end, whether its continuation holds too much,
+// lacks a value before its designation or the block ends before it.
+TEST(Control_Word_Block, ADroppedRowCountsEveryLineItStoodOn) {
+  const struct {
+    const char* source;
+    std::string text;
+    std::vector<int> lines;
+  } cases[] = {
+      {"a row on one line", "#S\n1 x 3 Lk\n", {1}},
+      {"a continuation that holds too much", "#S\n1 2 3 4\n5 6 7 Lk\n", {2}},
+      {"a continuation lacking a value", "#S\n1 2 3 4\n5 Lk\n", {2}},
+      {"a value no number on the continuation", "#S\n1 2 3 4\n5 x Lk\n", {2}},
+      {"a row over two lines the block ends in", "#S\n1 2 3 4\n5\n", {2}},
+      {"two rows", "#S\n1 x 3 Lk\n1 2 3 4\n\n5 6 7 Lk\n", {1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    const Short_Rows r = Read_Short(c.text);
+    std::vector<int> lines;
+    for (const Damaged_Control_Word_Row& row : r.damaged) lines.push_back(row.lines);
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
 // A value the caller does not take (beyond a bound of 10^7 for N here)
 // refuses its row, named with the value as the file writes it: a number of
 // 300 digits shortened, never "1e+299" (nor "1e+251" of a line cut at 255
@@ -316,13 +362,11 @@ TEST(Control_Word_Block, AValueTheCallerRefusesIsNamedAsWritten) {
   File_Handle file = Stream_Of("#S\n1" + std::string(299, '0') + " 0 0 Lk lang\n-80 250,5 90 Lk gesund\n-3e38;1;1\n");
   std::vector<double> values(60, -999.0);
   std::vector<char> names(10 * NAME, '#');
-  std::vector<Damaged_Control_Word_Row> damaged;
-  int count = -1;
-  EXPECT_TRUE(Read_Control_Word_Block(file.get(), values.data(), 6, 6, 60, names.data(), NAME, 'S', &count, nullptr,
-                                      &damaged, Number_Precision::full, 3, beyond_ten_million));
-  ASSERT_EQ(count, 1);
+  const Control_Word_Rows read = Read_Control_Word_Rows(file.get(), 'S', {values.data(), 6, 6, 60, names.data(), NAME},
+                                                        {Number_Precision::full, 3, beyond_ten_million});
+  ASSERT_EQ(read.count, 1);
   EXPECT_STREQ(&names[0], "Lk gesund");
-  EXPECT_EQ(Damaged_Row_Lines(damaged, 10),
+  EXPECT_EQ(Damaged_Row_Lines(read.damaged, 10),
             (std::vector<std::string>{
                 "Zeile 2 \xAELk lang\xAF: \xAE" "1" + std::string(20, '0') +
                     "...\xAF liegt f\x81r N au\xE1" "erhalb der Grenze \xF1" "1e+07 kN",
@@ -358,9 +402,9 @@ TEST(Control_Word_Block, ReadingStopsWhenTheNextRowWouldNotFit) {
   EXPECT_EQ(chunk, "3 3 3 c");
 }
 
-// With rows_beyond the rows past the capacity (two rows of three values
-// here) are counted by the rules of the rows read, and the block after them
-// reads as after a block that fitted: every row of "#E" is there.
+// A reader of the whole block counts the rows past the capacity (two rows
+// of three values here) by the rules of the rows read, and the block after
+// them reads as after a block that fitted: every row of "#E" is there.
 TEST(Control_Word_Block, RowsBeyondTheCapacityAreCountedAndTheNextBlockStillReads) {
   struct Case {
     const char* source;
@@ -374,7 +418,7 @@ TEST(Control_Word_Block, RowsBeyondTheCapacityAreCountedAndTheNextBlockStillRead
        3, {1, 1, 1, 2, 2, 2}},
       {"values only, rows in one line, a partial row dropped", "#S\n1 1 1 2 2 2 3 3 3 4 4 4 5\n", false, 2, 2,
        {1, 1, 1, 2, 2, 2}},
-      {"a non-number ends the counting", "#S\n1 1 1 a\n2 2 2 b\n3 3 3 c\n4 x 4 d\n5 5 5 e\n", true, 2, 1,
+      {"a damaged row is not counted", "#S\n1 1 1 a\n2 2 2 b\n3 3 3 c\n4 x 4 d\n5 5 5 e\n", true, 2, 2,
        {1, 1, 1, 2, 2, 2}},
   };
   for (const Case& c : cases) {
@@ -382,11 +426,11 @@ TEST(Control_Word_Block, RowsBeyondTheCapacityAreCountedAndTheNextBlockStillRead
     File_Handle file = Stream_Of(std::string(c.block) + "#E\n7 8 9 e1\n6 5 4 e2\n");
     std::vector<double> values(6, -999.0);
     std::vector<char> names(3 * NAME);
-    int count = -1, beyond = -1;
-    EXPECT_TRUE(Read_Control_Word_Block(file.get(), values.data(), 3, 3, 6, c.names ? names.data() : nullptr,
-                                        c.names ? NAME : 0, 'S', &count, &beyond));
-    EXPECT_EQ(count, c.count);
-    EXPECT_EQ(beyond, c.beyond);
+    const Control_Word_Rows read = Read_Control_Word_Rows(
+        file.get(), 'S', {values.data(), 3, 3, 6, c.names ? names.data() : nullptr, c.names ? NAME : 0});
+    EXPECT_EQ(read.count, c.count);
+    EXPECT_EQ(read.beyond, c.beyond);
+    int count = -1;
     EXPECT_EQ(values, c.values);
     if (c.names) {
       EXPECT_STREQ(&names[NAME], "b");
@@ -462,8 +506,8 @@ TEST(Control_Word_Block, ADamagedRowIsNamedAndTheSoundRowsAfterItAreRead) {
       {"beyond a double", "#S\n1 -3e309 3 4 5 6;LK 5\n" + sound_row, {{2, "LK 5"}}, {"LK 2"}},
       {"a row over two lines, damaged on the second", "#S\n1 2 3\n4 x 6 LK 6\n" + sound_row, {{3, "LK 6"}},
        {"LK 2"}},
-      {"a damaged line that ends before its designation", "#S\n1 2 abc\n" + sound_row, {{2, ""}}, {"LK 2"}},
-      {"two damaged rows", "#S\nabc\n" + sound_row + "nan nan\n", {{2, ""}, {4, ""}}, {"LK 2"}},
+      {"a line whose designation begins before its values", "#S\n1 2 abc\n" + sound_row, {{2, "abc"}}, {"LK 2"}},
+      {"two damaged rows", "#S\nabc\n" + sound_row + "nan nan\n", {{2, "abc"}, {4, ""}}, {"LK 2"}},
       {"a long line counts once", "#E\n" + std::string(300, 'x') + "\n#S\nn 2 3 4 5 6 LK 7\n" + sound_row,
        {{4, "LK 7"}}, {"LK 2"}},
       {"a designation cut to 40 characters", "#S\nabc 2 3 4 5 6 " + std::string(45, 'D') + "\n" + sound_row,
@@ -475,11 +519,10 @@ TEST(Control_Word_Block, ADamagedRowIsNamedAndTheSoundRowsAfterItAreRead) {
     File_Handle file = Stream_Of(c.text);
     std::vector<double> values(600, -999.0);
     std::vector<char> names(100 * NAME, '#');
-    std::vector<Damaged_Control_Word_Row> damaged;
-    int count = -1;
-    EXPECT_EQ(Read_Control_Word_Block(file.get(), values.data(), 6, 6, 600, names.data(), NAME, 'S', &count, nullptr,
-                                      &damaged),
-              !c.sound.empty());
+    const Control_Word_Rows read =
+        Read_Control_Word_Rows(file.get(), 'S', {values.data(), 6, 6, 600, names.data(), NAME});
+    const std::vector<Damaged_Control_Word_Row>& damaged = read.damaged;
+    const int count = read.count;
     ASSERT_EQ(count, static_cast<int>(c.sound.size()));
     for (int k = 0; k < count; ++k) {
       EXPECT_EQ(std::string(&names[static_cast<std::size_t>(k) * NAME]), c.sound[static_cast<std::size_t>(k)]);
@@ -517,11 +560,9 @@ TEST(Control_Word_Block, ARowWhoseNumberCannotBeReadWholeIsNamedWithItsValue) {
   File_Handle file = Stream_Of(text);
   std::vector<double> values(30, -999.0);
   std::vector<char> names(10 * NAME, '#');
-  std::vector<Damaged_Control_Word_Row> damaged;
-  int count = -1;
-  EXPECT_TRUE(Read_Control_Word_Block(file.get(), values.data(), 3, 3, 30, names.data(), NAME, 'S', &count, nullptr,
-                                      &damaged));
-  ASSERT_EQ(count, 2);
+  const Control_Word_Rows read = Read_Control_Word_Rows(file.get(), 'S', {values.data(), 3, 3, 30, names.data(), NAME});
+  const std::vector<Damaged_Control_Word_Row>& damaged = read.damaged;
+  ASSERT_EQ(read.count, 2);
   values.resize(6);
   EXPECT_EQ(values, (std::vector<double>{-1500.5, 250, 90, -2000.5, 1, 1}));
   EXPECT_STREQ(&names[0], "sound 1");

@@ -56,7 +56,7 @@ TEST(CheckDataVersion, AcceptsOlderEqualAndToolVersionsAndRefusesNewerOnes) {
 }
 
 // Every spelling that "%lf" turns into a non-finite number is refused, and
-// counted, and so is every word it reads in part or as a hexadecimal number
+// told to the file's watch, and so is every word it reads in part or as a hexadecimal number
 // (the imports of internal forces take none of them: a number is decimal
 // and read whole); decimal spellings are read.
 TEST(ScanFiniteDouble, RefusesEverySpellingOfNanAndInfinity) {
@@ -68,10 +68,12 @@ TEST(ScanFiniteDouble, RefusesEverySpellingOfNanAndInfinity) {
     File_Handle stream = test_support::Stream_Of(text);
     std::FILE* file = stream.get();
     double value = 7.0;
-    const unsigned long seen = Damaged_Numbers_Seen();
+    const Damaged_Number_Watch watch(file);
+    const Damaged_Number_Watch other(stdin);
     EXPECT_EQ(Scan_Finite_Double(file, &value), 0);
     EXPECT_EQ(value, 7.0);
-    EXPECT_EQ(Damaged_Numbers_Seen(), seen + 1);
+    EXPECT_TRUE(watch.seen());
+    EXPECT_FALSE(other.seen());  // a watch of another file is not told
   }
   struct Finite {
     const char* text;
@@ -89,22 +91,22 @@ TEST(ScanFiniteDouble, RefusesEverySpellingOfNanAndInfinity) {
   }
 }
 
-// An int of a block is read whole, as a decimal integer: every word that
-// "%d" reads in part (a hexadecimal number, a fraction, an exponent, a
+// An int of an annex group is read whole, as a decimal integer: every word
+// that "%d" reads in part (a hexadecimal number, a fraction, an exponent, a
 // letter after the digits) or beyond the range of an int is a damaged
-// number, counted and named with its offset; a word without a number stays
-// unread for the text the reader takes there.
-TEST(ReadBlockNumber, AnIntIsReadWholeOrCountedAsDamaged) {
+// number, told to the file's watch and put back unread (its first byte at
+// offset 2); a word without a number stays unread for the text the reader
+// takes there.
+TEST(ReadBlockNumber, AnIntIsReadWholeOrToldAsDamaged) {
   for (const char* text : {"0x10", "12.5", "-1500000e", "3e2", "7abc", "99999999999", "-5-"}) {
     SCOPED_TRACE(text);
     File_Handle stream = test_support::Stream_Of(std::string("  ") + text + " 4");
     int value = 7;
-    const unsigned long seen = Damaged_Numbers_Seen();
+    const Damaged_Number_Watch watch(stream.get());
     EXPECT_FALSE(Read_Block_Number(stream.get(), &value));
     EXPECT_EQ(value, 7);
-    EXPECT_EQ(Damaged_Numbers_Seen(), seen + 1);
-    EXPECT_EQ(Last_Damaged_Number().text, text);
-    EXPECT_EQ(Last_Damaged_Number().offset, 2);
+    EXPECT_TRUE(watch.seen());
+    EXPECT_EQ(std::ftell(stream.get()), 2);
   }
   struct Whole {
     const char* text;
@@ -120,9 +122,9 @@ TEST(ReadBlockNumber, AnIntIsReadWholeOrCountedAsDamaged) {
   }
   File_Handle text = test_support::Stream_Of("Lk~1 3");
   int value = 7;
-  const unsigned long seen = Damaged_Numbers_Seen();
+  const Damaged_Number_Watch watch(text.get());
   EXPECT_FALSE(Read_Block_Number(text.get(), &value));
-  EXPECT_EQ(Damaged_Numbers_Seen(), seen);
+  EXPECT_FALSE(watch.seen());
   char word[8] = {};
   ASSERT_EQ(std::fscanf(text.get(), "%7s", word), 1);
   EXPECT_STREQ(word, "Lk~1");

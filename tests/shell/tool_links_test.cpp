@@ -19,11 +19,13 @@
 #include <vector>
 
 #include "platform/cp850_text.h"
+#include "platform/number_words.h"
 #include "platform/px_mouse.h"
 #include "platform/screen_test_support.h"
 #include "platform/wke_environment.h"
 #include "platform/wke_trace.h"
 #include "shell/environment_services.h"
+#include "support/block_reader_checks.h"
 #include "support/test_support.h"
 
 namespace {
@@ -292,7 +294,9 @@ TEST(Force_Import, ResultFilesOfTheForceTool) {
 }
 
 // A set whose value is no number read whole, or missing, refuses the whole
-// import with a box that names the set and its value.
+// import with a box that names the set, the line and its value as written
+// (a control byte by its name) with its reason; a value missing, the line
+// the file ends in.
 TEST(Force_Import, TheBoxOfASetThatCannotBeReadNamesItsValue) {
   const struct {
     const char* source;
@@ -300,19 +304,24 @@ TEST(Force_Import, TheBoxOfASetThatCannotBeReadNamesItsValue) {
     std::string named;
   } cases[] = {
       {"-1.500,5", "V:1\n2 3\n1 2 3\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n-1.500,5 250 90\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
-       "Satz 2 von 2 nicht lesbar: \xAE-1.500,5\xAF ist keine g\x81ltige Zahl"},
+       "Satz 2 von 2 nicht lesbar: Zeile 5: \xAE-1.500,5\xAF ist keine g\x81ltige Zahl"},
       {"-2,000.5", "V:1\n1 3\n-2,000.5 1 1\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
-       "Satz 1 von 1 nicht lesbar: \xAE-2,000.5\xAF ist keine g\x81ltige Zahl"},
+       "Satz 1 von 1 nicht lesbar: Zeile 3: \xAE-2,000.5\xAF ist keine g\x81ltige Zahl"},
       {"xx", "V:1\n1 3\n-7 xx 1\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
-       "Satz 1 von 1 nicht lesbar: \xAExx\xAF ist keine g\x81ltige Zahl"},
+       "Satz 1 von 1 nicht lesbar: Zeile 3: \xAExx\xAF ist keine g\x81ltige Zahl"},
       {"nan", "V:1\n1 3\n-7 nan 1\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
-       "Satz 1 von 1 nicht lesbar: \xAEnan\xAF ist keine g\x81ltige Zahl"},
-      {"a value missing", "V:1\n1 3\n-7 1", "Satz 1 von 1 nicht lesbar: ein Wert fehlt"},
+       "Satz 1 von 1 nicht lesbar: Zeile 3: \xAEnan\xAF ist keine g\x81ltige Zahl"},
+      {"a NUL after the digits", "V:1\n1 3\n-7 " + std::string("1\0", 2) + " 1\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
+       "Satz 1 von 1 nicht lesbar: Zeile 3: \xAE" "1<NUL>\xAF ist keine g\x81ltige Zahl"},
+      {"a kind of 1.0", "V:1\n1 3\n-7 1 1\n1.0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
+       "Satz 1 von 1 nicht lesbar: Zeile 4: \xAE" "1.0\xAF ist keine ganze Zahl"},
+      {"a value missing", "V:1\n1 3\n-7 1", "Satz 1 von 1 nicht lesbar: Zeile 3: ein Wert fehlt"},
+      {"a text missing", "V:1\n1 3\n-7 1 1\n0 0 \xAE" "a\xAF Lk\n", "Satz 1 von 1 nicht lesbar: unvollst\x84ndig"},
       // A token is read whole, however long, and named shortened: a number
       // of 100 digits is beyond single precision (it was cut at 63
       // characters, and the box named what followed the cut).
       {"a number of 100 digits", "V:1\n1 1\n1" + std::string(99, '0') + "\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
-       "Satz 1 von 1 nicht lesbar: \xAE" "1" + std::string(20, '0') + "...\xAF ist keine g\x81ltige Zahl"},
+       "Satz 1 von 1 nicht lesbar: Zeile 3: \xAE" "1" + std::string(20, '0') + "...\xAF ist keine g\x81ltige Zahl"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -324,6 +333,18 @@ TEST(Force_Import, TheBoxOfASetThatCannotBeReadNamesItsValue) {
     EXPECT_EQ(Imported_Force_Set_Count(), 0);
     EXPECT_TRUE(shown.Holds(c.named)) << shown.Text();
     EXPECT_TRUE(shown.Holds("Es werden keine Schnittgr\x94\xE1" "en \x81" "bernommen.")) << shown.Text();
+  }
+  // Every damaged word in the second set's second value, named by its line.
+  for (const std::string& word : test_support::Damaged_Words()) {
+    SCOPED_TRACE(Visible_Word(word));
+    const Tool_Environment tools;
+    tools.Component_Answer(Component_File("/projekt/B001/Halle"));
+    tools.Force_Answer("V:1\n2 2\n1 2\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n3 " + word + "\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n");
+    Shown_Messages shown;
+    EXPECT_EQ(Import_Selected_Forces(10000, MASK_SIX, 1, 58), 0);
+    EXPECT_TRUE(shown.Holds("Satz 2 von 2 nicht lesbar: Zeile 5: \xAE" + Visible_Word(word) +
+                            "\xAF ist keine g\x81ltige Zahl"))
+        << shown.Text();
   }
 }
 

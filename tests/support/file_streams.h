@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "shell/environment_services.h"
+#include "shell/file_words.h"
 
 namespace test_support {
 
@@ -24,6 +26,47 @@ inline std::string Contents_Of(std::FILE* file) {
   std::string bytes;
   for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<char>(c));
   return bytes;
+}
+
+// A reader of words called on the stream, from where it stands, with the
+// arguments that follow the words.
+template <typename Read, typename... Arguments>
+int Read_Words(Read read, std::FILE* file, Arguments&&... arguments) {
+  File_Words words(file);
+  return read(words, std::forward<Arguments>(arguments)...);
+}
+
+// The same on a stream over a byte string.
+template <typename Read, typename... Arguments>
+int Read_Words(Read read, const std::string& bytes, Arguments&&... arguments) {
+  const File_Handle file = Stream_Of(bytes);
+  return Read_Words(read, file.get(), std::forward<Arguments>(arguments)...);
+}
+
+// A reader of a record on a byte string, its first refused word into
+// *refusal.
+template <typename Read, typename Record>
+int Read_Words_Refusing(Read read, const std::string& bytes, Record* record, Word_Refusal* refusal) {
+  const File_Handle file = Stream_Of(bytes);
+  File_Words words(file.get());
+  const int result = read(words, record);
+  *refusal = words.refusal();
+  return result;
+}
+
+// The last line of the text that holds a word (lines from 1; 0: none).
+inline int Last_Line_With_A_Word(const std::string& text) {
+  int line = 1, last = 0;
+  bool blank = true;
+  for (const char c : text) {
+    if (c == '\n') {
+      ++line;
+    } else if (c != ' ' && c != '\t' && c != '\r' && c != '\v' && c != '\f') {
+      last = line;
+      blank = false;
+    }
+  }
+  return blank ? 0 : last;
 }
 
 }  // namespace test_support

@@ -112,10 +112,12 @@ bool Read_Export_File(const std::string& path, std::vector<Export_Set>* sets, in
   if (!file) return false;
   std::vector<double> values(static_cast<std::size_t>(MOST_SETS) * VALUES_PER_SET);
   std::vector<char> designations(static_cast<std::size_t>(MOST_SETS) * DESIGNATION_SIZE);
-  int count = 0;
-  Read_Control_Word_Block(file.get(), values.data(), VALUES_PER_SET, VALUES_PER_SET, MOST_SETS * VALUES_PER_SET,
-                          designations.data(), DESIGNATION_SIZE, 'S', &count, beyond, damaged,
-                          Number_Precision::single);
+  const Control_Word_Table table{values.data(), VALUES_PER_SET, VALUES_PER_SET, MOST_SETS * VALUES_PER_SET,
+                                 designations.data(), DESIGNATION_SIZE};
+  Control_Word_Rows read = Read_Control_Word_Rows(file.get(), 'S', table, {Number_Precision::single});
+  const int count = read.count;
+  *beyond = read.beyond;
+  *damaged = std::move(read.damaged);
   // Sound sets in file order, each damaged row in its place among them.
   std::size_t next_damaged = 0;
   const auto add_damaged_before = [&](int row) {

@@ -1,0 +1,117 @@
+// The words of a data file read with the lines they stand on, and the
+// first word a reader refuses, named by its line, as the file writes it and
+// with its own reason.
+//
+// A word is what stands between white space (blanks, tabs, line ends); the
+// lines are counted by their line feeds, from 1.  A reader takes the words
+// in order (the position file's block readers, position/block_tokens.h and
+// shell/position_file_text.h) and refuses a word with the reason the word
+// gives: "Zeile 26: «1.0» ist keine ganze Zahl".  The first refusal is kept
+// and handed to the caller of the read; a refusal never ends or cuts its
+// text at a control byte of the word (Visible_Word).
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Why a word of a file was refused.
+enum class Word_Fault {
+  none,
+  not_a_number,      // no number where one stands ("0x10", "nan", "1e999", "e5", "+-1500000")
+  not_whole,         // a number, but no whole one where a switch, a count or a version stands ("1.0")
+  beyond_range,      // digits beyond the range of a whole number
+  not_offered,       // a switch value outside the values offered, lowest to highest
+  out_of_bounds,     // a count or a number outside lowest to highest
+  not_a_version,     // a negative version, which no file was ever written with
+  newer_version,     // a block version newer than the program's (highest)
+  damaged_text,      // a text holding a control byte, or longer than its field (highest characters)
+  wrong_length,      // the length of a text that follows, which is not the text's
+  file_ends,         // the file ends before the word
+  after_last_block,  // a word after the file's last block
+};
+
+// The first word of a file that a reader refused.
+struct Word_Refusal {
+  Word_Fault fault = Word_Fault::none;
+  // The line of the word; where the file ends, the last line that holds a
+  // word (0: the file holds none).
+  int line = 0;
+  std::string word;  // as the file writes it
+  int lowest = 0, highest = 0;
+  // Where the file ends: the words the line lacks (0: not known).
+  int values_short = 0;
+  explicit operator bool() const { return fault != Word_Fault::none; }
+};
+
+// The refusal as a box or a list line says it, code page 850: "Zeile 7:
+// «0x10» ist keine gültige Zahl", "Zeile 26: «1.0» ist keine ganze Zahl",
+// "Zeile 35: «0» ist kein angebotener Wert (1 bis 2)", "Zeile 35: die Datei
+// endet hier, der Zeile fehlen 2 Werte"; empty for none.
+std::string Word_Refusal_Text(const Word_Refusal& refusal);
+
+class File_Words {
+ public:
+  explicit File_Words(std::FILE* file) : file_(file) {}
+  File_Words(const File_Words&) = delete;
+  File_Words& operator=(const File_Words&) = delete;
+
+  std::FILE* file() const { return file_; }
+
+  // The next word, the white space before it skipped and the one after it
+  // left unread; the view holds until the next call.  false at the end of
+  // the file, refused as file_ends.
+  bool Next(std::string_view* word);
+
+  // One byte as it stands (EOF at the end), counted into the lines and
+  // words; Unget puts back the last byte, white space read by Get.
+  int Get();
+  void Unget(int c);
+
+  // Refuses the last word read (Next) for the fault; false, so that a
+  // reader returns it.  Only the first refusal of a read is kept.
+  bool Refuse(Word_Fault fault, int lowest = 0, int highest = 0);
+  // The file ends where a reader of bytes (Get) wants more: refused as
+  // file_ends at the last line holding a word; false.
+  bool Refuse_End();
+  // Refuses a word read before, at the place given (Last_Place).
+  struct Place {
+    int line = 0;
+    std::string word;
+  };
+  Place Last_Place() const { return {word_line_, word_}; }
+  bool Refuse_At(const Place& place, Word_Fault fault, int lowest = 0, int highest = 0);
+
+  const Word_Refusal& refusal() const { return refusal_; }
+
+  // The line the reading stands on, and how many words the line of the
+  // last word held up to it.
+  int line() const { return line_; }
+  int words_on_last_line() const { return words_on_line_; }
+  // The shape of the lines before the last word's: a hash of the number of
+  // words of each line (Line_Shape).
+  unsigned long long shape_before_last_line() const { return shape_; }
+
+ private:
+  std::FILE* file_;
+  // A word begins: counted on its line, the shape of the lines before
+  // folded where it begins a line.
+  void Count_Word_Start();
+
+  int line_ = 1;
+  bool in_word_ = false;  // Get stands within a word
+  std::string word_;
+  int word_line_ = 0;      // the line of the last word
+  int words_on_line_ = 0;  // words of that line read
+  unsigned long long shape_ = 0;
+  Word_Refusal refusal_;
+};
+
+// The shape of lines as File_Words folds them: the hash of the words of
+// each line, in order, from the hash of the lines before.
+unsigned long long Line_Shape(unsigned long long shape, int words);
+
+// The words of each line of a text, in order (a line without a word counts
+// 0), as File_Words counts them.
+std::vector<int> Words_Per_Line(std::string_view text);

@@ -218,8 +218,9 @@ bool List_Lines(const std::vector<Load_Combination>& list, bool second, std::vec
 }
 
 // What follows the last block: nothing but the key of the national annex
-// (its reader, Activate_Stored_Annex, finds it where the reading stops).  A
-// word before it is refused: a save would drop it.  The annex's name after
+// (its reader, Activate_Stored_Annex, finds it where the reading stops) and
+// its name.  A word before the key or after the name is refused: a save
+// would drop it.  The annex's name after
 // the current key is read as well: one holding a control byte (a NUL that
 // would cut it to another annex's name) is refused as damaged.
 bool Nothing_After_Last_Block(File_Words& file) {
@@ -242,6 +243,16 @@ bool Nothing_After_Last_Block(File_Words& file) {
       for (c = file.Get(); c != EOF && c != CLOSE_QUOTE; c = file.Get()) name.push_back(static_cast<char>(c));
       place.word = name;
       if (Holds_Control_Byte(name)) return file.Refuse_At(place, Word_Fault::damaged_text);
+      // Nothing follows the name: a save writes the key and the name last.
+      if (c == CLOSE_QUOTE) {
+        for (c = file.Get(); c != EOF && std::isspace(c); c = file.Get()) {
+        }
+        if (c != EOF) {
+          file.Unget(c);
+          file.Next(&word);
+          return file.Refuse(Word_Fault::after_last_block);
+        }
+      }
     }
   }
   return key_start >= 0 && std::fseek(file.file(), key_start, SEEK_SET) == 0;

@@ -96,7 +96,7 @@ TEST_F(Unreadable_Position_Session, TheBytesOfAnUnreadableFileSurviveTheSave) {
 }
 
 // Values after the last block (a line of four numbers, a word, 3,000
-// numbers) and an annex name holding a NUL before the key's line are never
+// numbers, before the annex's key or after its name) and an annex name holding a NUL before the key's line are never
 // dropped by a save: the batch run refuses the file naming the line and
 // the word (the NUL by its name), and the window's box says the same and
 // keeps the bytes beside the file.
@@ -117,6 +117,10 @@ TEST_F(Unreadable_Position_Session, WhatFollowsTheLastBlockIsNamedAndSurvivesThe
        "Zeile 115: \xAE" "abc\xAF steht nach dem letzten Block"},
       {"3,000 numbers", sample.substr(0, key) + many + sample.substr(key),
        "Zeile 115: \xAE" "1.5\xAF steht nach dem letzten Block"},
+      {"a line after the annex name", sample + " 99.000000 99.000000 99.000000 99.000000\n",
+       "Zeile 117: \xAE" "99.000000\xAF steht nach dem letzten Block"},
+      {"a word after the annex name, blank lines before it", sample + "\n  \n abc",
+       "Zeile 119: \xAE" "abc\xAF steht nach dem letzten Block"},
       {"a NUL in the annex name",
        sample.substr(0, sample.find("EC-Standardparameter")) + std::string("EC-Standar\0dparameter", 21) +
            sample.substr(sample.find("EC-Standardparameter") + 20),

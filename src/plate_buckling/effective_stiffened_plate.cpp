@@ -38,13 +38,9 @@ Loaded_Sub_Panels Get_Loaded_Sub_Panels(const Buckling_Stiffener_Group* group, d
   Loaded_Sub_Panels loaded;
   if (!group || group->count < 1 || group->count > BUCKLING_STIFFENER_CAPACITY) return loaded;
   const int n = group->count;
-  // The clear distances (6.4(3)): the stiffener's outer width at the web,
-  // the centre-line distance of its webs plus one web thickness, whatever
-  // the web width mode the method set.
-  const int mode = Get_Web_Width_Mode();
-  Set_Web_Width_Mode(0);
-  const double w = Get_Web_Spacing(&group->stiffener, t_w) + Get_Web_Thickness(&group->stiffener);
-  Set_Web_Width_Mode(mode);
+  // The clear distances (6.4(3)): the stiffener's width at the web from
+  // face to face, whatever the web width mode the method set.
+  const double w = Get_Web_Outer_Width(&group->stiffener, t_w);
   double widths[BUCKLING_SUB_PANEL_CAPACITY] = {};
   Calc_Sub_Panel_Widths(group, w, h_w, widths);
   loaded.b_1 = bottom ? widths[n] : widths[0];

@@ -34,9 +34,8 @@ void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, doub
 // flange and the stiffener, b_2 the next one's (mm), in either method and
 // web width mode.  The web of depth h_w and thickness t_w carries the
 // group's stiffeners (positions of their centre lines from the top edge,
-// Calc_Sub_Panel_Widths with the stiffener's outer width at the web: the
-// centre-line distance of its webs, Get_Web_Spacing at t_w in mode 0, plus
-// Get_Web_Thickness); bottom 1 for a load on the bottom flange, which
+// Calc_Sub_Panel_Widths with the stiffener's width at the web from face to
+// face, Get_Web_Outer_Width at t_w); bottom 1 for a load on the bottom flange, which
 // takes the last sub-panel and the one before it.  Both 0 without a
 // stiffener (none, or a count outside 1 .. 200).
 struct Loaded_Sub_Panels {

@@ -141,53 +141,8 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
                     List_Line_Prefix);
     Indent_List();
   }
-  const double sigma_cr_c = Calc_Column_Critical_Stress(plate, column, list, sigma_1, sigma_2, sigma_sl, depth,
-                                                        coefficient_source, orthotropic);
-  if (sigma_cr_c <= 1.0 + ABSENT) {
-    if (details) {
-      Write_List_Text(list, "%skeine weitere Abminderung\n", List_Line_Prefix);
-      Indent_List_Back();
-    }
-    return rho;
-  }
-  const double lambda_c = Calc_Column_Slenderness(column, list, depth, plate->material.f_y, sigma_cr_c, 1);
-  if (lambda_c <= ABSENT) {
-    if (results)
-      Write_List_Text(list, "%sλ╬\\╬r ≤ 0: Abminderungsfaktor ρ╬\\╬r = 0 %s\n"_cp, List_Line_Prefix,
-                      Get_Red_Alarm_Marker());
-    if (details) Indent_List_Back();
-    return 0.0;
-  }
-  const double chi_c = Calc_Column_Reduction_Chi_C(plate, column, list, lambda_c, depth);
-  const double r = sigma_cr_p / sigma_cr_c;
-  const double xi_raw = r - 1.0;
-  double xi = 0.0;
-  double rho_c = chi_c;
-  if (r > 2.0) {
-    xi = 1.0;
-    rho_c = rho;
-  } else if (r >= 1.0) {
-    xi = xi_raw;
-    rho_c = (rho - chi_c) * xi * (2.0 - xi) + chi_c;
-  }
-  if (results) {
-    const char* dot = List_Multiply_Sign;
-    Write_List_Text(list, "%sendgültiger Abminderungsfaktor ρ╬\\╬r = (ρ╬\\╬r-χ╬\\c╬r)%sξ%s(2-ξ) + χ╬\\c╬r = %.3lf"_cp,
-                    List_Line_Prefix, dot, dot, rho_c);
-    Write_List_Text(list, "  mit  ξ"_cp);
-    if (depth == 1) {
-      Write_List_Text(list, " = %.3lf", xi);
-    } else {
-      Write_List_Text(list, " = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = %.3lf"_cp, xi_raw);
-      if (r < 1.0)
-        Write_List_Text(list, " < 0  →  ξ = 0"_cp);
-      else if (r <= 2.0)
-        Write_List_Text(list, ",  0 ≤ ξ ≤ 1"_cp);
-      else
-        Write_List_Text(list, " > 1  →  ξ = 1"_cp);
-    }
-    Write_List_Text(list, "\n");
-  }
+  const double rho_c = Calc_Final_Rho_C(plate, column, list, LAMBDA_C_OF_COLUMN, sigma_1, sigma_2, sigma_sl,
+                                        sigma_cr_p, rho, depth, "", coefficient_source, orthotropic, nullptr);
   if (details) Indent_List_Back();
   return rho_c;
 }

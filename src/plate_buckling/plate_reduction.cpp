@@ -212,35 +212,51 @@ double Calc_Column_Reduction_Chi_C(const Plate_Record*, const Stiffener_Column& 
 double Calc_Final_Rho_C(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list, double lambda_c,
                         double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
                         const char* label, int remark_1, int remark_2, double* xi_out) {
-  if (xi_out) *xi_out = 0.0;
+  Column_Reduction formed;
+  const double rho_c = Calc_Final_Rho_C(plate, Get_Stiffener_Column(stiffener, plate->b, 0.0, plate->t), list,
+                                        lambda_c, sigma_1, sigma_2, sigma_sl, sigma_cr_p, rho, depth, label, remark_1,
+                                        remark_2, &formed);
+  if (xi_out) *xi_out = formed.xi;
+  return rho_c;
+}
+
+double Calc_Final_Rho_C(const Plate_Record* plate, const Stiffener_Column& column, std::FILE* list, double lambda_c,
+                        double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
+                        const char* label, int remark_1, int remark_2, Column_Reduction* formed) {
+  Column_Reduction done;
+  if (formed) *formed = done;
   if (rho <= ABSENT) return rho;
   if (!label) label = "";
   const char* prefix = List_Line_Prefix;
   const bool print = list && depth >= 1;
-  const double sigma_cr_c =
-      Calc_Column_Critical_Stress(plate, stiffener, list, sigma_1, sigma_2, sigma_sl, depth, remark_1, remark_2);
+  done.sigma_cr_c =
+      Calc_Column_Critical_Stress(plate, column, list, sigma_1, sigma_2, sigma_sl, depth, remark_1, remark_2);
+  if (formed) *formed = done;
+  const double sigma_cr_c = done.sigma_cr_c;
   if (sigma_cr_c <= 1.001) {
     if (print && depth >= 2) Write_List_Text(list, "%skeine weitere Abminderung\n", prefix);
     return rho;
   }
+  if (lambda_c == LAMBDA_C_OF_COLUMN)
+    lambda_c = Calc_Column_Slenderness(column, list, depth, plate->material.f_y, sigma_cr_c, 1);
   if (lambda_c <= ABSENT) {
     if (print)
       Write_List_Text(list, "%sλ╬\\%s╬r ≤ 0: Abminderungsfaktor ρ╬\\%s╬r = 0 %s\n"_cp, prefix, label, label,
                       Get_Red_Alarm_Marker());
     return 0.0;
   }
-  const double chi_c = Calc_Column_Reduction_Chi_C(plate, stiffener, list, lambda_c, depth);
+  done.chi_c = Calc_Column_Reduction_Chi_C(plate, column, list, lambda_c, depth);
+  const double chi_c = done.chi_c;
   const double q = sigma_cr_p / sigma_cr_c;
-  double xi = 0.0;
   double rho_c = chi_c;
   if (q > 2.0) {
-    xi = 1.0;
+    done.xi = 1.0;
     rho_c = rho;
   } else if (q >= 1.0) {
-    xi = q - 1.0;
-    rho_c = chi_c + xi * (2.0 - xi) * (rho - chi_c);
+    done.xi = q - 1.0;
+    rho_c = chi_c + done.xi * (2.0 - done.xi) * (rho - chi_c);
   }
-  if (xi_out) *xi_out = xi;
+  if (formed) *formed = done;
   if (!print) return rho_c;
 
   const char* dot = List_Multiply_Sign;
@@ -248,7 +264,7 @@ double Calc_Final_Rho_C(const Plate_Record* plate, const Plate_Stiffener& stiffe
                   prefix, label, label, dot, dot, rho_c);
   Write_List_Text(list, "  mit  ξ"_cp);
   if (depth == 1) {
-    Write_List_Text(list, " = %.3lf", xi);
+    Write_List_Text(list, " = %.3lf", done.xi);
   } else {
     Write_List_Text(list, " = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = %.3lf"_cp, q - 1.0);
     if (q < 1.0)

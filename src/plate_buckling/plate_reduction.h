@@ -96,3 +96,23 @@ double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Stiffener_Co
 double Calc_Final_Rho_C(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list, double lambda_c,
                         double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
                         const char* label, int remark_1, int remark_2, double* xi_out);
+
+// lambda_c of Calc_Final_Rho_C for a column that takes its own slenderness
+// (beta_A f_y/sigma_cr,c)^(1/2) (4.5.3(4), Calc_Column_Slenderness, printed)
+// rather than the plate's.
+inline constexpr double LAMBDA_C_OF_COLUMN = -1.0;
+
+// What Calc_Final_Rho_C formed for its column (0 where it stopped before).
+struct Column_Reduction {
+  double sigma_cr_c = 0.0;  // N/mm²
+  double chi_c = 0.0;
+  double xi = 0.0;
+};
+
+// Calc_Final_Rho_C of a column (its strip, profile and beta_A); lambda_c
+// LAMBDA_C_OF_COLUMN forms the column's own.  formed (optional) receives
+// sigma_cr,c, chi_c and xi.
+double Calc_Final_Rho_C(const Plate_Record* plate, const Stiffener_Column& column, std::FILE* list, double lambda_c,
+                        double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
+                        const char* label, int remark_1, int remark_2, Column_Reduction* formed);
+

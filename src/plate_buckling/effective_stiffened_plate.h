@@ -67,12 +67,12 @@ bool Has_Class_4_Stiffener_Part(const Cross_Section* stiffener, const Plate_Reco
 // a plate with two stiffeners, both compressed, whose sigma_cr,p comes from
 // the formulas takes the smallest of each stiffener alone and both lumped
 // into one (A.2.1(5), as the reduced stress method forms it) for both
-// columns, and where the lumped stiffener governs its column's rho_c
-// reduces both stiffeners and their parts; the list names the cases and
-// the one that governs.  Returns 1 when an
-// effective width or rho_c below 0.001 occurred, else 0; sets not_met when
-// a closed stiffener may buckle locally or a stiffener lacks rotation
-// capacity.  A negative stiffener count returns 0 at once.
+// columns, and where the lumped stiffener governs each stiffener and its
+// parts take the smaller rho_c of its own column and the lumped one; the
+// list names the cases, the columns and the ones that govern.  Returns 1
+// when an effective width or rho_c below 0.001 occurred, else 0; sets
+// not_met when a closed stiffener may buckle locally or a stiffener lacks
+// rotation capacity.  A negative stiffener count returns 0 at once.
 int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table, std::FILE* list, int depth);
 
 // Ineffective zones of one plate from its sub-panel table: width d_i = b_c

@@ -111,10 +111,8 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
     if (details) Indent_List_Back();
     return 0.0;
   }
-  const Stiffener_Column column = two_stiffeners && two_stiffeners->column
-                                      ? *two_stiffeners->column
-                                      : Get_Stiffener_Column(Group_Plate_Stiffener(group), plate->b, b_parts_eff,
-                                                             plate->t);
+  const Stiffener_Column column =
+      Get_Stiffener_Column(Group_Plate_Stiffener(group), plate->b, b_parts_eff, plate->t);
   const double lambda_p = Calc_Column_Slenderness(column, list, depth, plate->material.f_y, sigma_cr_p, 0);
   double rho = 0.0;
   if (lambda_p <= ABSENT) {
@@ -141,8 +139,13 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
                     List_Line_Prefix);
     Indent_List();
   }
-  const double rho_c = Calc_Final_Rho_C(plate, column, list, LAMBDA_C_OF_COLUMN, sigma_1, sigma_2, sigma_sl,
-                                        sigma_cr_p, rho, depth, "", coefficient_source, orthotropic, nullptr);
+  const double rho_c =
+      two_stiffeners && two_stiffeners->column
+          ? Calc_Lumped_Plate_Rho_C(plate, column, two_stiffeners->stiffener, sigma_sl, *two_stiffeners->column,
+                                    two_stiffeners->column_sigma_sl, sigma_1, sigma_2, sigma_cr_p, rho,
+                                    LAMBDA_C_OF_COLUMN, coefficient_source, orthotropic, list, depth)
+          : Calc_Final_Rho_C(plate, column, list, LAMBDA_C_OF_COLUMN, sigma_1, sigma_2, sigma_sl, sigma_cr_p, rho,
+                             depth, "", coefficient_source, orthotropic, nullptr);
   if (details) Indent_List_Back();
   return rho_c;
 }

@@ -277,3 +277,67 @@ double Calc_Final_Rho_C(const Plate_Record* plate, const Stiffener_Column& colum
   Write_List_Text(list, "\n");
   return rho_c;
 }
+
+Stiffener_Column Get_Lumped_Column(const Plate_Stiffener& stiffener, const Lumped_Stiffener& lumped, double t,
+                                   double beta_A) {
+  Stiffener_Column column;
+  if (!Is_Stiffener_Given(stiffener.section)) return column;
+  column.profile = stiffener.section;
+  column.strip.W = Get_Web_Spacing(stiffener.section, t);
+  column.strip.b_sl = lumped.strip;
+  column.strip.A_s = 2.0 * Stiffener_Area(stiffener);
+  column.strip.A_sl = lumped.A;
+  column.strip.I_sl = lumped.I;
+  column.strip.e = lumped.e;
+  column.A_sl_eff = beta_A * lumped.A;
+  return column;
+}
+
+double Calc_Lumped_Plate_Rho_C(const Plate_Record* plate, const Stiffener_Column& own, int own_number,
+                               double own_sigma_sl, const Stiffener_Column& lumped, double lumped_sigma_sl,
+                               double sigma_1, double sigma_2, double sigma_cr_p, double rho, double lambda_c,
+                               int remark_1, int remark_2, std::FILE* list, int depth) {
+  const char* prefix = List_Line_Prefix;
+  const bool print = list && depth >= 1;
+  const bool details = list && depth >= 2;
+  struct Case {
+    const Stiffener_Column* column;
+    double sigma_sl;
+    int number;  // the stiffener's; 0 the lumped one
+    Column_Reduction formed;
+    double rho_c;
+  } cases[2] = {{&own, own_sigma_sl, own_number, {}, 0.0}, {&lumped, lumped_sigma_sl, 0, {}, 0.0}};
+  // "Knickstab Steife 1", "Knickstab beide Steifen gemeinsam".
+  const auto write_name = [&](const Case& c) {
+    if (c.number > 0)
+      Write_List_Text(list, "Knickstab Steife %d", c.number);
+    else
+      Write_List_Text(list, "Knickstab %s", Two_Stiffener_Case_Name(GOVERNING_LUMPED));
+  };
+  for (Case& c : cases) {
+    if (details) {
+      Write_List_Text(list, "%s", prefix);
+      write_name(c);
+      Write_List_Text(list, ":\n");
+      Indent_List();
+    }
+    c.rho_c = Calc_Final_Rho_C(plate, *c.column, details ? list : nullptr, lambda_c, sigma_1, sigma_2, c.sigma_sl,
+                               sigma_cr_p, rho, depth, "", remark_1, remark_2, &c.formed);
+    if (details) Indent_List_Back();
+  }
+  const Case& governing = cases[1].rho_c < cases[0].rho_c ? cases[1] : cases[0];
+  if (print) {
+    for (const Case& c : cases) {
+      Write_List_Text(list, "%s", prefix);
+      write_name(c);
+      Write_List_Text(list, ":  σ╬\\cr,c╬r = %.1lf N/mm²,  χ╬\\c╬r = %.3lf,  ξ = %.3lf,  ρ╬\\c╬r = %.3lf"_cp,
+                      c.formed.sigma_cr_c, c.formed.chi_c, c.formed.xi, c.rho_c);
+      if (c.rho_c <= ABSENT) Write_List_Text(list, " %s", Get_Red_Alarm_Marker());
+      Write_List_Text(list, "\n");
+    }
+    Write_List_Text(list, "%smaßgebend: min ρ╬\\c╬r = %.3lf ("_cp, prefix, governing.rho_c);
+    write_name(governing);
+    Write_List_Text(list, ")\n");
+  }
+  return governing.rho_c;
+}

@@ -38,13 +38,9 @@ Loaded_Sub_Panels Get_Loaded_Sub_Panels(const Buckling_Stiffener_Group* group, d
   Loaded_Sub_Panels loaded;
   if (!group || group->count < 1 || group->count > BUCKLING_STIFFENER_CAPACITY) return loaded;
   const int n = group->count;
-  // The clear distances (6.4(3)): the stiffener's outer width at the web,
-  // the centre-line distance of its webs plus one web thickness, whatever
-  // the web width mode the method set.
-  const int mode = Get_Web_Width_Mode();
-  Set_Web_Width_Mode(0);
-  const double w = Get_Web_Spacing(&group->stiffener, t_w) + Get_Web_Thickness(&group->stiffener);
-  Set_Web_Width_Mode(mode);
+  // The clear distances (6.4(3)): the stiffener's width at the web from
+  // face to face, whatever the web width mode the method set.
+  const double w = Get_Web_Outer_Width(&group->stiffener, t_w);
   double widths[BUCKLING_SUB_PANEL_CAPACITY] = {};
   Calc_Sub_Panel_Widths(group, w, h_w, widths);
   loaded.b_1 = bottom ? widths[n] : widths[0];
@@ -140,20 +136,19 @@ struct Column_Parts {
 
 // Two stiffeners in the compression zone of the input's plate (EN 1993-1-5
 // A.2.1(5); the input as Calc_Stiffened_Panel_Areas is given it), with the
-// parts of their columns: the plate's sigma_cr,p is the
-// smallest of each alone, the other holding, and both lumped into one
-// (formed as the reduced stress method forms it, the start and the end
-// edge being the edges y = 0 and y = b); every column takes it.  Where the
-// lumped stiffener governs, its column (A_sl = A_1 + A_2, I_sl = I_1 +
-// I_2 at its stress; beta_A that of both columns' plate parts) gives the
-// one rho_c of both stiffeners and their parts of the sub-panels: returned
-// (the column in lumped_column), else -1.  The cases and the one that
-// governs into the list.
-double Two_Compression_Stiffeners(const Panel_Plate_Input& input, const Column_Parts parts[2],
-                                  Two_Stiffener_Sigma_Cr_P* two, Stiffener_Column* lumped_column, std::FILE* list,
-                                  int depth) {
+// parts of their columns: the plate's sigma_cr,p is the smallest of each
+// alone, the other holding, and both lumped into one (formed as the
+// reduced stress method forms it, the start and the end edge being the
+// edges y = 0 and y = b); every column takes it.  Where the lumped
+// stiffener governs, its column (A_sl = A_1 + A_2, I_sl = I_1 + I_2 at its
+// stress; beta_A that of both columns' plate parts) goes into
+// lumped_column and two, beside which each stiffener's own column is
+// formed; the column's profile is that of group, the plate's stiffeners.
+// The cases and the one that governs into the list.
+void Two_Compression_Stiffeners(const Panel_Plate_Input& input, const Buckling_Stiffener_Group& group,
+                                const Column_Parts parts[2], Two_Stiffener_Sigma_Cr_P* two,
+                                Stiffener_Column* lumped_column, std::FILE* list, int depth) {
   const Plate_Record* plate = input.plate;
-  const Buckling_Stiffener_Group& group = input.group;
   const double sigma_1 = input.sigma_1;
   const double sigma_2 = input.sigma_2;
   const double t = plate->t;
@@ -196,7 +191,6 @@ double Two_Compression_Stiffeners(const Panel_Plate_Input& input, const Column_P
     }
   }
   if (print) Write_Governing_Sigma_Cr_P(list, two->sigma_cr_p, two->governing);
-  double rho_c = -1.0;
   if (lumps && two->governing == GOVERNING_LUMPED) {
     const Plate_Stiffener st = Group_Plate_Stiffener(&group);
     double A_eff = 0.0, A_gross = 0.0;
@@ -205,23 +199,11 @@ double Two_Compression_Stiffeners(const Panel_Plate_Input& input, const Column_P
       A_eff += own.A_sl_eff;
       A_gross += own.strip.A_sl;
     }
-    *lumped_column = Stiffener_Column{};
-    lumped_column->profile = st.section;
-    lumped_column->strip.W = Get_Web_Spacing(st.section, t);
-    lumped_column->strip.b_sl = lumped.strip;
-    lumped_column->strip.A_s = 2.0 * Stiffener_Area(st);
-    lumped_column->strip.A_sl = lumped.A;
-    lumped_column->strip.I_sl = lumped.I;
-    lumped_column->strip.e = lumped.e;
-    lumped_column->A_sl_eff = A_gross > ABSENT ? A_eff / A_gross * lumped.A : lumped.A;
+    *lumped_column = Get_Lumped_Column(st, lumped, t, A_gross > ABSENT ? A_eff / A_gross : 1.0);
     two->column = lumped_column;
-    local.b = lumped.strip;
-    rho_c = Calc_Plate_Column_Interaction(&local, input.internal, 1, sigma_2, sigma_1, plate->b, &group, lumped.sigma,
-                                          0.0, 0.0, 0.0, input.coefficient_source, input.alpha_cr, 0,
-                                          input.suppress_local_buckling, list, depth, two);
+    two->column_sigma_sl = lumped.sigma;
   }
   if (print) Indent_List_Back();
-  return rho_c;
 }
 }  // namespace
 
@@ -343,10 +325,10 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
   };
 
   // Two stiffeners in the compression zone: the plate's sigma_cr,p for
-  // every column, and where the lumped stiffener governs its rho_c for both.
+  // every column, and where the lumped stiffener governs its column beside
+  // each stiffener's own.
   Two_Stiffener_Sigma_Cr_P two_stiffeners;
   Stiffener_Column lumped_column;
-  double rho_c_both = -1.0;
   const bool two_compressed = n == 2 && source == COEFFICIENTS_BY_FORMULAS && compressed(0) && compressed(1);
   if (two_compressed) {
     const Column_Parts parts[2] = {column_parts(0), column_parts(1)};
@@ -356,8 +338,7 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
     whole.sigma_2 = sigma_2;
     whole.coefficient_source = source;
     whole.alpha_cr = alpha_cr;
-    whole.group = group;
-    rho_c_both = Two_Compression_Stiffeners(whole, parts, &two_stiffeners, &lumped_column, list, depth);
+    Two_Compression_Stiffeners(whole, group, parts, &two_stiffeners, &lumped_column, list, depth);
   }
 
   for (int j = 0; j < n; ++j) {
@@ -381,29 +362,23 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
                       "%sSteifendicke in der Stegachse t╬\\w,sl╬r = %.1lf mm, anteilige wirksame Breiten "
                       "b╬\\%d,e2╬r = %.1lf mm, b╬\\%d,e1╬r = %.1lf mm\n"_cp,
                       List_Line_Prefix, w, j + 1, table->b_e_end[j], j + 2, table->b_e_start[j + 1]);
-    double rho_c = rho_c_both;
-    if (rho_c_both >= 0.0) {
-      if (list && depth >= 1)
-        Write_List_Text(list, "%sendgültiger Abminderungsfaktor ρ = %.3lf (%s)\n"_cp, List_Line_Prefix, rho_c,
-                        Two_Stiffener_Case_Name(GOVERNING_LUMPED));
-    } else {
-      local = *plate;
-      local.b = c.b_col;
-      input->column_like = 1;
-      input->sigma_1 = sigma_2;
-      input->sigma_2 = sigma_1;
-      input->group.count = n;
-      input->b = b;
-      input->b_left = c.b_left;
-      input->b_right = c.b_right;
-      input->b_parts_eff = c.b_parts_eff;
-      input->coefficient_source = source;
-      input->alpha_cr = alpha_cr;
-      input->sigma_sl = sigma_sl;
-      input->two_stiffeners = two_compressed ? &two_stiffeners : nullptr;
-      rho_c = Calc_Stiffener_Column_Rho_C(input, list, depth);
-      input->two_stiffeners = nullptr;
-    }
+    local = *plate;
+    local.b = c.b_col;
+    input->column_like = 1;
+    input->sigma_1 = sigma_2;
+    input->sigma_2 = sigma_1;
+    input->group.count = n;
+    input->b = b;
+    input->b_left = c.b_left;
+    input->b_right = c.b_right;
+    input->b_parts_eff = c.b_parts_eff;
+    input->coefficient_source = source;
+    input->alpha_cr = alpha_cr;
+    input->sigma_sl = sigma_sl;
+    two_stiffeners.stiffener = j + 1;
+    input->two_stiffeners = two_compressed ? &two_stiffeners : nullptr;
+    const double rho_c = Calc_Stiffener_Column_Rho_C(input, list, depth);
+    input->two_stiffeners = nullptr;
     if (!input->no_precondition_check) {
       const double sigma_lim = rho_c * plate->material.f_y / input->gamma_M1;
       const bool enough = sigma_sl <= sigma_lim + ABSENT;

@@ -34,9 +34,8 @@ void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, doub
 // flange and the stiffener, b_2 the next one's (mm), in either method and
 // web width mode.  The web of depth h_w and thickness t_w carries the
 // group's stiffeners (positions of their centre lines from the top edge,
-// Calc_Sub_Panel_Widths with the stiffener's outer width at the web: the
-// centre-line distance of its webs, Get_Web_Spacing at t_w in mode 0, plus
-// Get_Web_Thickness); bottom 1 for a load on the bottom flange, which
+// Calc_Sub_Panel_Widths with the stiffener's width at the web from face to
+// face, Get_Web_Outer_Width at t_w); bottom 1 for a load on the bottom flange, which
 // takes the last sub-panel and the one before it.  Both 0 without a
 // stiffener (none, or a count outside 1 .. 200).
 struct Loaded_Sub_Panels {
@@ -68,12 +67,12 @@ bool Has_Class_4_Stiffener_Part(const Cross_Section* stiffener, const Plate_Reco
 // a plate with two stiffeners, both compressed, whose sigma_cr,p comes from
 // the formulas takes the smallest of each stiffener alone and both lumped
 // into one (A.2.1(5), as the reduced stress method forms it) for both
-// columns, and where the lumped stiffener governs its column's rho_c
-// reduces both stiffeners and their parts; the list names the cases and
-// the one that governs.  Returns 1 when an
-// effective width or rho_c below 0.001 occurred, else 0; sets not_met when
-// a closed stiffener may buckle locally or a stiffener lacks rotation
-// capacity.  A negative stiffener count returns 0 at once.
+// columns, and where the lumped stiffener governs each stiffener and its
+// parts take the smaller rho_c of its own column and the lumped one; the
+// list names the cases, the columns and the ones that govern.  Returns 1
+// when an effective width or rho_c below 0.001 occurred, else 0; sets
+// not_met when a closed stiffener may buckle locally or a stiffener lacks
+// rotation capacity.  A negative stiffener count returns 0 at once.
 int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table, std::FILE* list, int depth);
 
 // Ineffective zones of one plate from its sub-panel table: width d_i = b_c

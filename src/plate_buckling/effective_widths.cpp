@@ -111,10 +111,8 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
     if (details) Indent_List_Back();
     return 0.0;
   }
-  const Stiffener_Column column = two_stiffeners && two_stiffeners->column
-                                      ? *two_stiffeners->column
-                                      : Get_Stiffener_Column(Group_Plate_Stiffener(group), plate->b, b_parts_eff,
-                                                             plate->t);
+  const Stiffener_Column column =
+      Get_Stiffener_Column(Group_Plate_Stiffener(group), plate->b, b_parts_eff, plate->t);
   const double lambda_p = Calc_Column_Slenderness(column, list, depth, plate->material.f_y, sigma_cr_p, 0);
   double rho = 0.0;
   if (lambda_p <= ABSENT) {
@@ -141,42 +139,13 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
                     List_Line_Prefix);
     Indent_List();
   }
-  const double sigma_cr_c = Calc_Column_Critical_Stress(plate, column, list, sigma_1, sigma_2, sigma_sl, depth,
-                                                        coefficient_source, orthotropic);
-  if (sigma_cr_c <= 1.0 + ABSENT) {
-    if (details) {
-      Write_List_Text(list, "%skeine weitere Abminderung\n", List_Line_Prefix);
-      Indent_List_Back();
-    }
-    return rho;
-  }
-  const double lambda_c = Calc_Column_Slenderness(column, list, depth, plate->material.f_y, sigma_cr_c, 1);
-  if (lambda_c <= ABSENT) {
-    if (results)
-      Write_List_Text(list, "%sλ╬\\╬r ≤ 0: Abminderungsfaktor ρ╬\\╬r = 0 %s\n"_cp, List_Line_Prefix,
-                      Get_Red_Alarm_Marker());
-    if (details) Indent_List_Back();
-    return 0.0;
-  }
-  const double chi_c = Calc_Column_Reduction_Chi_C(plate, column, list, lambda_c, depth);
-  const double r = sigma_cr_p / sigma_cr_c;
-  const double xi_raw = r - 1.0;
-  double xi = 0.0;
-  double rho_c = chi_c;
-  if (r > 2.0) {
-    xi = 1.0;
-    rho_c = rho;
-  } else if (r >= 1.0) {
-    xi = xi_raw;
-    rho_c = (rho - chi_c) * xi * (2.0 - xi) + chi_c;
-  }
-  if (results) {
-    const char* dot = List_Multiply_Sign;
-    Write_List_Text(list, "%sendgültiger Abminderungsfaktor ρ╬\\╬r = (ρ╬\\╬r-χ╬\\c╬r)%sξ%s(2-ξ) + χ╬\\c╬r = %.3lf"_cp,
-                    List_Line_Prefix, dot, dot, rho_c);
-    Write_Column_Interpolation_Xi(list, depth, r, xi);
-    Write_List_Text(list, "\n");
-  }
+  const double rho_c =
+      two_stiffeners && two_stiffeners->column
+          ? Calc_Lumped_Plate_Rho_C(plate, column, two_stiffeners->stiffener, sigma_sl, *two_stiffeners->column,
+                                    two_stiffeners->column_sigma_sl, sigma_1, sigma_2, sigma_cr_p, rho,
+                                    LAMBDA_C_OF_COLUMN, coefficient_source, orthotropic, list, depth)
+          : Calc_Final_Rho_C(plate, column, list, LAMBDA_C_OF_COLUMN, sigma_1, sigma_2, sigma_sl, sigma_cr_p, rho,
+                             depth, "", coefficient_source, orthotropic, nullptr);
   if (details) Indent_List_Back();
   return rho_c;
 }

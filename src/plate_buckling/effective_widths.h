@@ -31,11 +31,14 @@ struct Stiffener_Column;
 // (each stiffener alone, both lumped into one) referred to the most
 // compressed edge, the case it comes from (GOVERNING_* of
 // critical_plate_stress.h) and, where the lumped stiffener governs, its
-// column, which then takes the place of the stiffener's own.
+// column with its stress, beside which the stiffener's own column is
+// formed (Calc_Lumped_Plate_Rho_C).
 struct Two_Stiffener_Sigma_Cr_P {
   double sigma_cr_p = 0.0;                   // N/mm²
   int governing = 0;                         // GOVERNING_*
-  const Stiffener_Column* column = nullptr;  // the lumped column; none: the stiffener's own
+  const Stiffener_Column* column = nullptr;  // the lumped column; none: the lumped case does not govern
+  double column_sigma_sl = 0.0;              // the stress at the lumped stiffener, N/mm²
+  int stiffener = 0;                         // the number of the stiffener whose column is formed (1, 2)
 };
 
 // Reduction factor of a plate (or of the column of one stiffener): rho from
@@ -44,8 +47,9 @@ struct Two_Stiffener_Sigma_Cr_P {
 // neither edge is compressed; 0 when no factor can be found.  The plate's
 // width is that of the panel strip (plate->b), b that of the whole plate.
 // With two_stiffeners, sigma_cr,p is the plate's given there (printed with
-// its case) and, where the lumped stiffener governs, its column serves for
-// beta_A, sigma_cr,c and chi_c, with sigma_sl its stress.
+// its case) and, where the lumped stiffener governs, rho_c is the smaller
+// of the stiffener's own column and the lumped one (Calc_Lumped_Plate_Rho_C,
+// each with its own lambda_c).
 double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, int column_like, double sigma_1,
                                      double sigma_2, double b, const Buckling_Stiffener_Group* group,
                                      double sigma_sl, double b_left, double b_right, double b_parts_eff,

@@ -230,41 +230,121 @@ void Write_Column_Interpolation_Xi(std::FILE* list, int depth, double q, double 
 double Calc_Final_Rho_C(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list, double lambda_c,
                         double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
                         const char* label, int remark_1, int remark_2, double* xi_out) {
-  if (xi_out) *xi_out = 0.0;
+  Column_Reduction formed;
+  const double rho_c = Calc_Final_Rho_C(plate, Get_Stiffener_Column(stiffener, plate->b, 0.0, plate->t), list,
+                                        lambda_c, sigma_1, sigma_2, sigma_sl, sigma_cr_p, rho, depth, label, remark_1,
+                                        remark_2, &formed);
+  if (xi_out) *xi_out = formed.xi;
+  return rho_c;
+}
+
+double Calc_Final_Rho_C(const Plate_Record* plate, const Stiffener_Column& column, std::FILE* list, double lambda_c,
+                        double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
+                        const char* label, int remark_1, int remark_2, Column_Reduction* formed) {
+  Column_Reduction done;
+  if (formed) *formed = done;
   if (rho <= ABSENT) return rho;
   if (!label) label = "";
   const char* prefix = List_Line_Prefix;
   const bool print = list && depth >= 1;
-  const double sigma_cr_c =
-      Calc_Column_Critical_Stress(plate, stiffener, list, sigma_1, sigma_2, sigma_sl, depth, remark_1, remark_2);
+  done.sigma_cr_c =
+      Calc_Column_Critical_Stress(plate, column, list, sigma_1, sigma_2, sigma_sl, depth, remark_1, remark_2);
+  if (formed) *formed = done;
+  const double sigma_cr_c = done.sigma_cr_c;
   if (sigma_cr_c <= 1.001) {
     if (print && depth >= 2) Write_List_Text(list, "%skeine weitere Abminderung\n", prefix);
     return rho;
   }
+  if (lambda_c == LAMBDA_C_OF_COLUMN)
+    lambda_c = Calc_Column_Slenderness(column, list, depth, plate->material.f_y, sigma_cr_c, 1);
   if (lambda_c <= ABSENT) {
     if (print)
       Write_List_Text(list, "%sλ╬\\%s╬r ≤ 0: Abminderungsfaktor ρ╬\\%s╬r = 0 %s\n"_cp, prefix, label, label,
                       Get_Red_Alarm_Marker());
     return 0.0;
   }
-  const double chi_c = Calc_Column_Reduction_Chi_C(plate, stiffener, list, lambda_c, depth);
+  done.chi_c = Calc_Column_Reduction_Chi_C(plate, column, list, lambda_c, depth);
+  const double chi_c = done.chi_c;
   const double q = sigma_cr_p / sigma_cr_c;
-  double xi = 0.0;
   double rho_c = chi_c;
   if (q > 2.0) {
-    xi = 1.0;
+    done.xi = 1.0;
     rho_c = rho;
   } else if (q >= 1.0) {
-    xi = q - 1.0;
-    rho_c = chi_c + xi * (2.0 - xi) * (rho - chi_c);
+    done.xi = q - 1.0;
+    rho_c = chi_c + done.xi * (2.0 - done.xi) * (rho - chi_c);
   }
-  if (xi_out) *xi_out = xi;
+  if (formed) *formed = done;
   if (!print) return rho_c;
 
   const char* dot = List_Multiply_Sign;
   Write_List_Text(list, "%sendgültiger Abminderungsfaktor ρ╬\\%s╬r = (ρ╬\\%s╬r-χ╬\\c╬r)%sξ%s(2-ξ) + χ╬\\c╬r = %.3lf"_cp,
                   prefix, label, label, dot, dot, rho_c);
-  Write_Column_Interpolation_Xi(list, depth, q, xi);
+  Write_Column_Interpolation_Xi(list, depth, q, done.xi);
   Write_List_Text(list, "\n");
   return rho_c;
+}
+
+Stiffener_Column Get_Lumped_Column(const Plate_Stiffener& stiffener, const Lumped_Stiffener& lumped, double t,
+                                   double beta_A) {
+  Stiffener_Column column;
+  if (!Is_Stiffener_Given(stiffener.section)) return column;
+  column.profile = stiffener.section;
+  column.strip.W = Get_Web_Spacing(stiffener.section, t);
+  column.strip.b_sl = lumped.strip;
+  column.strip.A_s = 2.0 * Stiffener_Area(stiffener);
+  column.strip.A_sl = lumped.A;
+  column.strip.I_sl = lumped.I;
+  column.strip.e = lumped.e;
+  column.A_sl_eff = beta_A * lumped.A;
+  return column;
+}
+
+double Calc_Lumped_Plate_Rho_C(const Plate_Record* plate, const Stiffener_Column& own, int own_number,
+                               double own_sigma_sl, const Stiffener_Column& lumped, double lumped_sigma_sl,
+                               double sigma_1, double sigma_2, double sigma_cr_p, double rho, double lambda_c,
+                               int remark_1, int remark_2, std::FILE* list, int depth) {
+  const char* prefix = List_Line_Prefix;
+  const bool print = list && depth >= 1;
+  const bool details = list && depth >= 2;
+  struct Case {
+    const Stiffener_Column* column;
+    double sigma_sl;
+    int number;  // the stiffener's; 0 the lumped one
+    Column_Reduction formed;
+    double rho_c;
+  } cases[2] = {{&own, own_sigma_sl, own_number, {}, 0.0}, {&lumped, lumped_sigma_sl, 0, {}, 0.0}};
+  // "Knickstab Steife 1", "Knickstab beide Steifen gemeinsam".
+  const auto write_name = [&](const Case& c) {
+    if (c.number > 0)
+      Write_List_Text(list, "Knickstab Steife %d", c.number);
+    else
+      Write_List_Text(list, "Knickstab %s", Two_Stiffener_Case_Name(GOVERNING_LUMPED));
+  };
+  for (Case& c : cases) {
+    if (details) {
+      Write_List_Text(list, "%s", prefix);
+      write_name(c);
+      Write_List_Text(list, ":\n");
+      Indent_List();
+    }
+    c.rho_c = Calc_Final_Rho_C(plate, *c.column, details ? list : nullptr, lambda_c, sigma_1, sigma_2, c.sigma_sl,
+                               sigma_cr_p, rho, depth, "", remark_1, remark_2, &c.formed);
+    if (details) Indent_List_Back();
+  }
+  const Case& governing = cases[1].rho_c < cases[0].rho_c ? cases[1] : cases[0];
+  if (print) {
+    for (const Case& c : cases) {
+      Write_List_Text(list, "%s", prefix);
+      write_name(c);
+      Write_List_Text(list, ":  σ╬\\cr,c╬r = %.1lf N/mm²,  χ╬\\c╬r = %.3lf,  ξ = %.3lf,  ρ╬\\c╬r = %.3lf"_cp,
+                      c.formed.sigma_cr_c, c.formed.chi_c, c.formed.xi, c.rho_c);
+      if (c.rho_c <= ABSENT) Write_List_Text(list, " %s", Get_Red_Alarm_Marker());
+      Write_List_Text(list, "\n");
+    }
+    Write_List_Text(list, "%smaßgebend: min ρ╬\\c╬r = %.3lf ("_cp, prefix, governing.rho_c);
+    write_name(governing);
+    Write_List_Text(list, ")\n");
+  }
+  return governing.rho_c;
 }

@@ -102,3 +102,46 @@ void Write_Column_Interpolation_Xi(std::FILE* list, int depth, double q, double 
 double Calc_Final_Rho_C(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list, double lambda_c,
                         double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
                         const char* label, int remark_1, int remark_2, double* xi_out);
+
+// lambda_c of Calc_Final_Rho_C for a column that takes its own slenderness
+// (beta_A f_y/sigma_cr,c)^(1/2) (4.5.3(4), Calc_Column_Slenderness, printed)
+// rather than the plate's.
+inline constexpr double LAMBDA_C_OF_COLUMN = -1.0;
+
+// What Calc_Final_Rho_C formed for its column (0 where it stopped before).
+struct Column_Reduction {
+  double sigma_cr_c = 0.0;  // N/mm²
+  double chi_c = 0.0;
+  double xi = 0.0;
+};
+
+// Calc_Final_Rho_C of a column (its strip, profile and beta_A); lambda_c
+// LAMBDA_C_OF_COLUMN forms the column's own.  formed (optional) receives
+// sigma_cr,c, chi_c and xi.
+double Calc_Final_Rho_C(const Plate_Record* plate, const Stiffener_Column& column, std::FILE* list, double lambda_c,
+                        double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
+                        const char* label, int remark_1, int remark_2, Column_Reduction* formed);
+
+// The column of two compression stiffeners lumped into one (EN 1993-1-5
+// A.2.1(5), Calc_Lumped_Stiffener): the stiffener's profile twice on the
+// strip of both, A_sl = A_1 + A_2, I_sl = I_1 + I_2 and e of the lumped
+// stiffener; A_sl,eff = beta_A A_sl.
+Stiffener_Column Get_Lumped_Column(const Plate_Stiffener& stiffener, const Lumped_Stiffener& lumped, double t,
+                                   double beta_A);
+
+// rho_c of a plate whose sigma_cr,p is that of its two compression
+// stiffeners lumped into one (A.2.1(5)): 4.5.4 with the column the method
+// takes for its stiffener (4.5.3(3)), that of stiffener number own_number
+// with the stress own_sigma_sl at it, and with the lumped column at the
+// lumped stiffener's stress, each with its own sigma_cr,c, chi_c and xi and
+// the plate's sigma_cr,p and rho; the smaller rho_c governs and is
+// returned.  lambda_c: that of both columns (the plate's), or
+// LAMBDA_C_OF_COLUMN for each column's own.  remark_1, remark_2 as for
+// Calc_Column_Critical_Stress.  At depth 2 and more each column's lines of
+// Calc_Final_Rho_C under "Knickstab <name>:"; at depth 1 and more each
+// column's sigma_cr,c, chi_c, xi and rho_c on one line and "maßgebend: min
+// ρ_c = .. (Knickstab <name>)".
+double Calc_Lumped_Plate_Rho_C(const Plate_Record* plate, const Stiffener_Column& own, int own_number,
+                               double own_sigma_sl, const Stiffener_Column& lumped, double lumped_sigma_sl,
+                               double sigma_1, double sigma_2, double sigma_cr_p, double rho, double lambda_c,
+                               int remark_1, int remark_2, std::FILE* list, int depth);

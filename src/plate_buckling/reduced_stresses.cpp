@@ -122,10 +122,19 @@ void Write_Point_Values(std::FILE* list, const Panel_Point& point, double tau, c
   Write_List_Text(list, "\n");
 }
 
+// Two compression stiffeners lumped into one (EN 1993-1-5 A.2.1(5)) where
+// that case governs the panel's sigma_cr,p: its column is formed beside the
+// governing stiffener's own (step 9).
+struct Governing_Lumped {
+  bool governs = false;
+  Lumped_Stiffener stiffener;
+};
+
 // sigma_cr,p of the panel (step 7.1), with the two-stiffener lumping of
-// EN 1993-1-5 A.2.1.  Leaves the plate's width changed.
-double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orthotropic, std::FILE* list,
-                        int depth) {
+// EN 1993-1-5 A.2.1: where the lumped stiffener governs, it goes into
+// lumped_case.  Leaves the plate's width changed.
+double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orthotropic, Governing_Lumped* lumped_case,
+                        std::FILE* list, int depth) {
   Plate_Record* plate = panel->plate;
   const Buckling_Stiffener_Group* group = &panel->stiffeners;
   const Cross_Section& st = group->stiffener;
@@ -197,6 +206,8 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
     if (sigma_cr_3 < sigma_cr) {
       sigma_cr = sigma_cr_3;
       governing = GOVERNING_LUMPED;
+      lumped_case->governs = true;
+      lumped_case->stiffener = lumped;
     }
     if (detailed) Write_Governing_Sigma_Cr_P(list, sigma_cr, governing);
   }
@@ -294,16 +305,17 @@ void Write_Alpha_Cr_Formula(std::FILE* list, double alpha_cr, double a_x, double
   Write_List_Text(list, "\n");
 }
 
-// alpha_cr by EN 1993-1-5 (10.6) (step 7).  Leaves the plate's width at b.
+// alpha_cr by EN 1993-1-5 (10.6) (step 7), the lumped stiffener into
+// lumped where it governs sigma_cr,p.  Leaves the plate's width at b.
 double Alpha_Cr_By_Formulas(Reduced_Stress_Panel* panel, double sigma_Ed, bool stiffener_ok, int orthotropic,
-                            std::FILE* list, int depth) {
+                            Governing_Lumped* lumped, std::FILE* list, int depth) {
   Plate_Record* plate = panel->plate;
   const double b = plate->b;
   const bool detailed = list && depth >= 2;
   double sigma_cr_p = 0.0;
   double psi_x = 0.0;
   if (sigma_Ed > ABSENT) {
-    sigma_cr_p = Panel_Sigma_Cr_P(panel, stiffener_ok, orthotropic, list, depth);
+    sigma_cr_p = Panel_Sigma_Cr_P(panel, stiffener_ok, orthotropic, lumped, list, depth);
     plate->b = b;
     psi_x = Calc_Edge_Stress_Ratio(panel->sigma_1, panel->sigma_2);
   }
@@ -588,6 +600,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   // Steps 6 and 7: alpha_cr by source.
   double alpha_cr = 0.0;
   const int source = panel->source;
+  Governing_Lumped lumped;
   if (source == COEFFICIENTS_BY_EIGENVALUES) {
     alpha_cr = Alpha_Cr_By_Tool(panel, sigma_Ed, list, depth);
   } else if (source == COEFFICIENTS_GIVEN) {
@@ -596,7 +609,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
                       panel->alpha_cr);
     alpha_cr = panel->alpha_cr > ABSENT ? panel->alpha_cr : 0.0;
   } else if (source == COEFFICIENTS_BY_FORMULAS) {
-    alpha_cr = Alpha_Cr_By_Formulas(panel, sigma_Ed, stiffener_ok, orthotropic, list, depth);
+    alpha_cr = Alpha_Cr_By_Formulas(panel, sigma_Ed, stiffener_ok, orthotropic, &lumped, list, depth);
   }
   const double b = plate->b;  // the panel width (the steps above restore it)
 
@@ -646,9 +659,21 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       plate->b = stiffened ? Calc_Adjacent_Plate_Share(plate, &panel->stiffeners, s2, s1, panel->sigma_sl, panel->b_1,
                                                        panel->b_2)
                            : b;
-      const Plate_Stiffener column = stiffener_ok ? Group_Plate_Stiffener(&panel->stiffeners) : Plate_Stiffener{};
-      rho = Calc_Final_Rho_C(plate, column, list, lambda_p, s1, s2, panel->sigma_sl, alpha_cr * sigma_Ed, rho, depth,
-                             "", source, orthotropic, nullptr);
+      const Plate_Stiffener stiffener =
+          stiffener_ok ? Group_Plate_Stiffener(&panel->stiffeners) : Plate_Stiffener{};
+      const Stiffener_Column column = Get_Stiffener_Column(stiffener, plate->b, 0.0, plate->t);
+      if (stiffened && lumped.governs) {
+        // Where both stiffeners lumped govern sigma_cr,p, the governing
+        // stiffener's column and theirs: the smaller rho_c.
+        const int number = panel->y_sl < panel->y_sl_second ? 1 : 2;
+        rho = Calc_Lumped_Plate_Rho_C(plate, column, number, panel->sigma_sl,
+                                      Get_Lumped_Column(stiffener, lumped.stiffener, plate->t, 1.0),
+                                      lumped.stiffener.sigma, s1, s2, alpha_cr * sigma_Ed, rho, lambda_p, source,
+                                      orthotropic, list, depth);
+      } else {
+        rho = Calc_Final_Rho_C(plate, column, list, lambda_p, s1, s2, panel->sigma_sl, alpha_cr * sigma_Ed, rho,
+                               depth, "", source, orthotropic, nullptr);
+      }
       if (detailed) Indent_List_Back();
     }
     rho_x = rho;

@@ -100,7 +100,9 @@ bool Reduced_Stresses_Only_Tension(double sigma_2, double sigma_1, double tau, d
 //   against F_Ed = sigma_z l_eff t; 1 the tool for sigma and tau with 1/alpha_cr =
 //   1/alpha_tool + 1/alpha_cr,z; 2 the given factor;
 //   lambda_p = (alpha_ult,k/alpha_cr)^(1/2), also lambda_c and lambda_w;
-//   rho_x (4.4 with 4.5.4 when column_like), rho_z (Annex B, alpha_p 0.34,
+//   rho_x (4.4 with 4.5.4 when column_like: the governing stiffener's
+//   column, and where the lumped stiffeners govern sigma_cr,p theirs
+//   beside it, the smaller rho_c), rho_z (Annex B, alpha_p 0.34,
 //   lambda_p0 0.8, with 4.5.4 on the plate turned), chi_w (Table 5.1);
 //   U = ((sigma_x/sigma_Rd)² + (sigma_z/sigma_z,Rd)² - V (..)(..) +
 //   (tau/tau_Rd)²)^(1/2) (10.5) at each edge with that edge's signed

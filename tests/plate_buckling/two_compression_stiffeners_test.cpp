@@ -22,7 +22,10 @@
 //   of the stiffener between the narrower pair of sub-panels (4.5.3), xi =
 //   sigma_cr,p/sigma_cr,c - 1, chi_c of curve c with alpha_e = 0.49 +
 //   0.09/(i/e) at lambda_p, rho_c = (rho - chi_c) xi (2 - xi) + chi_c
-//   (4.5.4); U = sigma/(rho_c f_y/gamma_M1) (10.5).
+//   (4.5.4); where the lumped stiffener governs sigma_cr,p its column
+//   (A_1 + A_2, I_1 + I_2, e of both flats on the strip of both) is formed
+//   beside that one with the same sigma_cr,p, rho and lambda_c = lambda_p,
+//   and the smaller rho_c governs; U = sigma/(rho_c f_y/gamma_M1) (10.5).
 // Layout 1: h_w 968, t_f 16, clear panels 280 / 600 / 300, N -2860 kN, M_y
 //   2860 kNm, V_z 286 kN: A = 606.40 cm², z_s = 479.86 mm, I_y = 1130443
 //   cm⁴, sigma = 164.14 N/mm² at the flange's mid-plane; A_1 = 8480, I_1 =
@@ -30,22 +33,28 @@
 //   799.7 (280 / 600) and 742.0 (600 / 300) N/mm²; y* = (8480·280 +
 //   8640·880)/17120 = 582.8, b_2* = 597.2, a_c = 3381 mm: sigma_cr,sl =
 //   372.5 N/mm² governs; lambda_p 0.7942, rho 0.9103, sigma_cr,c 289.6, xi
-//   0.2863, e 56.5, i 29.55, alpha_e 0.6619, chi_c 0.6100, rho_c 0.7573, U
-//   = 164.14/(0.7573·213.64) = 1.0145.
+//   0.2863, e 56.5, i 29.55, alpha_e 0.6619, chi_c 0.6100, rho_c 0.7573; the
+//   lumped column sigma_cr,c 287.4, e 56.56, i 29.44, alpha_e 0.6629, chi_c
+//   0.6097, xi 0.2963, rho_c 0.7614: stiffener 1's column governs, U =
+//   164.14/(0.7573·213.64) = 1.0145.
 // Layout 2: h_w 976, t_f 12, clear panels 240 / 400 / 540, N -2000 kN, M_y
 //   2000 kNm, V_z 200 kN: A = 512.00 cm², z_s = 475.93 mm, I_y = 907946
 //   cm⁴, sigma = 140.08 N/mm²; A_1 = 5280, I_1 = 633.6 cm⁴, A_2 = 7080, I_2 =
 //   679.3 cm⁴; alone 1151.5 and 497.8; y* = 469.1, b_2* = 710.9: 406.4
 //   N/mm² governs; lambda_p 0.7604, rho 0.9346, sigma_cr,c 397.9, xi
-//   0.0213, chi_c 0.6454, rho_c 0.6576, U = 0.9972.
+//   0.0213, chi_c 0.6454, rho_c 0.6576; the lumped column sigma_cr,c 352.2,
+//   e 50.62, i 32.59, alpha_e 0.6298, chi_c 0.6408, xi 0.1539, rho_c 0.7242:
+//   stiffener 1's column governs, U = 0.9972.
 // (The lumped stiffener once stood where the other stiffener was assumed to
 // lie beyond the governing one, and at the resultant of the stresses alone:
 // layout 1 at b_1* 430 / b_2* 750 mm, sigma_cr,sl 386.6, passed at 0.976
 // while its mirror failed at 1.014; layout 2 gave 1.013 and 0.997.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "annex_scope.h"
 #include "buckling_lk_fixtures.h"
@@ -122,6 +131,17 @@ std::string Governing(const std::string& value, const std::string& which) {
   return "maßgebend: min σ╬\\cr,p╬r = "_cp + value + " N/mm² ("_cp + which + ")";
 }
 
+// The brief line of a column: "<name>:  σ_cr,c = <values>".
+std::string Column_Values(const char* values) { return ":  σ╬\\cr,c╬r = "_cp + std::string(values) + "\n"; }
+
+// The lumped column, as the list names it.
+const std::string Lumped_Column = "Knickstab beide Steifen gemeinsam";
+
+// "maßgebend: min ρ_c = <value> (<column>)".
+std::string Governing_Column(const std::string& value, const std::string& column) {
+  return "maßgebend: min ρ╬\\c╬r = "_cp + value + " (" + column + ")\n";
+}
+
 // Hand values to four digits: half a unit of the fourth.
 constexpr double HAND_U = 0.00006;
 
@@ -160,6 +180,17 @@ int Count(const std::string& text, const std::string& part) {
   return count;
 }
 
+// The first block of stiffener j's column in an effective area method's
+// list (the N pass where there is one): from "Gesamtfeld, Steife j:" to
+// the next stiffener's or the stiffeners' checks.
+std::string Column_Block(const std::string& list, int j) {
+  const std::size_t from = list.find("Gesamtfeld, Steife " + std::to_string(j) + ":");
+  if (from == std::string::npos) return "";
+  std::size_t to = list.find("Gesamtfeld, Steife " + std::to_string(j + 1) + ":", from);
+  to = std::min(to, list.find("Längssteifen:"_cp, from));
+  return list.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
 }  // namespace
 
 TEST(TwoCompressionStiffeners, TheBoxFlangeAndItsMirrorGiveTheHandUtilisation) {
@@ -171,9 +202,15 @@ TEST(TwoCompressionStiffeners, TheBoxFlangeAndItsMirrorGiveTheHandUtilisation) {
     Load_Combination forces;
     double U;                    // by hand (head comment)
     const char *b_1, *b_2, *sigma_cr_sl;  // the lumped stiffener, as the list writes it
+    const char *own_column, *lumped_column;  // sigma_cr,c, chi_c, xi and rho_c of both columns
+    const char* rho_c;                       // the one that governs: stiffener 1's
   } rows[] = {
-      {"layout 1", 968, 16, {280, 600, 300}, Forces(-2860, 286, 2860), 1.0145, "582.8", "597.2", "372.5"},
-      {"layout 2", 976, 12, {240, 400, 540}, Forces(-2000, 200, 2000), 0.9972, "469.1", "710.9", "406.4"},
+      {"layout 1", 968, 16, {280, 600, 300}, Forces(-2860, 286, 2860), 1.0145, "582.8", "597.2", "372.5",
+       "289.6 N/mm²,  χ╬\\c╬r = 0.610,  ξ = 0.286,  ρ╬\\c╬r = 0.757"_cp,
+       "287.4 N/mm²,  χ╬\\c╬r = 0.610,  ξ = 0.296,  ρ╬\\c╬r = 0.761"_cp, "0.757"},
+      {"layout 2", 976, 12, {240, 400, 540}, Forces(-2000, 200, 2000), 0.9972, "469.1", "710.9", "406.4",
+       "397.9 N/mm²,  χ╬\\c╬r = 0.645,  ξ = 0.021,  ρ╬\\c╬r = 0.658"_cp,
+       "352.2 N/mm²,  χ╬\\c╬r = 0.641,  ξ = 0.154,  ρ╬\\c╬r = 0.724"_cp, "0.658"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -192,6 +229,15 @@ TEST(TwoCompressionStiffeners, TheBoxFlangeAndItsMirrorGiveTheHandUtilisation) {
     const std::string lumped = "beide Steifen mit b╬\\1╬r = "_cp;
     EXPECT_TRUE(Has(v.list, lumped + row.b_1 + " mm, b╬\\2╬r = "_cp + row.b_2 + " mm")) << v.list;
     EXPECT_TRUE(Has(m.list, lumped + row.b_2 + " mm, b╬\\2╬r = "_cp + row.b_1 + " mm")) << m.list;
+    // Both columns, the one of the stiffener between the narrower pair of
+    // sub-panels governing: stiffener 1, read from the other web stiffener 2.
+    for (const Verified* r : {&v, &m}) {
+      SCOPED_TRACE(r == &v ? "as built" : "mirrored");
+      const std::string own = r == &v ? "Knickstab Steife 1" : "Knickstab Steife 2";
+      EXPECT_TRUE(Has(r->list, own + Column_Values(row.own_column))) << r->list;
+      EXPECT_TRUE(Has(r->list, Lumped_Column + Column_Values(row.lumped_column))) << r->list;
+      EXPECT_TRUE(Has(r->list, Governing_Column(row.rho_c, own))) << r->list;
+    }
   }
 }
 
@@ -260,45 +306,76 @@ TEST(TwoCompressionStiffeners, EveryLayoutAndItsMirrorGiveTheSameUtilisation) {
 // The box flange by effective widths with "A_eff allein aus Druck-, W_eff
 // allein aus Biegebeanspruchung": the two flats' sigma_cr,p is the
 // smallest of each alone and both lumped, and where the lumped stiffener
-// governs its column gives the one rho_c of both flats and their parts of
-// the sub-panels.  Hand calculation (EN 1993-1-5 4.4, 4.5, A.2; the
-// method's columns take a flat 12 mm wide at the plate, the lumped
-// stiffener is formed as the reduced stress method forms it, a flat of no
-// width), h_w 968, t_f 16, clear panels 280 / 600 / 300, a 2500:
+// governs each flat takes the smaller rho_c of its own column and the
+// lumped one, for itself and its parts of the sub-panels.  Hand
+// calculation (EN 1993-1-5 4.4, 4.5, A.2; the method's columns take a flat
+// 12 mm wide at the plate, the lumped stiffener is formed as the reduced
+// stress method forms it, a flat of no width), h_w 968, t_f 16, clear
+// panels 280 / 600 / 300, a 2500:
 //   gross A = 606.40 cm², z_s = 479.86 mm, I_y = 1130443 cm⁴; the forces
 //   at h/2: M_Ed = M_y - N·20.14 mm (-2939.6 kNm at N -3000, M_y 3000);
 //   sub-panels 274 / 588 / 294 (class 1 and 2, unreduced); alone: strips
 //   443 / 453 mm → sigma_cr,p 795.6 / 738.3 N/mm² (A.4); lumped: strips
 //   440 + 450 (Figure A.1, psi 1), A_sl 171.2 cm², I_sl 1483.6 cm⁴, y* =
 //   (8480·280 + 8640·880)/17120 = 582.8, b_2* 597.2, a_c 3381 > a: (A.5)
-//   372.5 N/mm² governs; lambda_p 0.7943, rho 0.9103; the lumped column
-//   sigma_cr,c 287.4, e 56.56, i 29.44, alpha_e 0.663, chi_c 0.5434, xi
-//   0.2963: rho_c 0.7286 on both flats and the parts 137 + 588 + 147 mm;
+//   372.5 N/mm² governs; lambda_p 0.7943, rho 0.9103; lambda_c =
+//   (f_y/sigma_cr,c)^(1/2) (beta_A 1), chi_c of curve c:
+//     flat 1's column (strip 443, A_sl 85.28 cm², I_sl 741.3 cm⁴):
+//     sigma_cr,c 288.3, e 56.52, i 29.48, alpha_e 0.6625, lambda_c 0.9029,
+//     chi_c 0.5443, xi 0.2923, rho_c 0.7270;
+//     flat 2's column (strip 453, A_sl 86.88, I_sl 743.8): sigma_cr,c
+//     283.9, e 56.73, i 29.26, alpha_e 0.6645, chi_c 0.5398, xi 0.3122,
+//     rho_c 0.7350;
+//     the lumped column: sigma_cr,c 287.4, e 56.56, i 29.44, alpha_e
+//     0.6629, chi_c 0.5434, xi 0.2963, rho_c 0.7286;
+//   flat 1 and its parts 137 + 294 mm take 0.7270 (its own column), flat 2
+//   and its parts 294 + 147 mm 0.7286 (the lumped one); the section carries
+//   both flats at the smaller factor (one profile for the group): 0.7270.
 //   N pass (sigma 49.5): webs rho 0.5113, bottom flange rho 0.640, A_eff
-//   398.15 cm², dz_s -39.40 mm; M pass: W_y,eff,o 20131 cm³; N_Rd 8505.9
-//   kN, M_Rd,o 4300.8 kNm, M' = -2939.6 + 118.2 = -2821.4 kNm: U = 0.3527
-//   + 0.6560 = 1.0087 (the list once took each flat alone, rho_c 1: 0.842).
-//   At N -2860 (M_y 2860): 0.9616 (once 0.803); at N -3100: 1.0423 (once
-//   0.870).  Shorter panels: a 1200: lumped 1267.0 N/mm² governs, rho_c
-//   0.8491, the webs and the bottom flange column-like (curve a), U =
-//   0.9274; a 600: alone 5036.3 / 4956.2, lumped 4994.2: flat 2 alone
-//   governs, each flat's own column with 4956.2 N/mm²: rho_c 0.9885 /
-//   0.9875, U = 0.8542.
+//   397.99 cm², dz_s -39.24 mm; M pass: z_s,eff 517.5 mm, I_y,eff 1025022
+//   cm⁴, W_y,eff,o 20118 cm³ (at the flange's mid-plane); N_Rd 8502.5 kN,
+//   M_Rd,o 4298.0 kNm, M' = 2939.6 - 117.7 = 2821.9 kNm: U = 0.3528 +
+//   0.6566 = 1.0094 (the lumped column alone for both flats: 1.0087; each
+//   flat alone, rho_c 1: 0.842).  At N -2860 (M_y 2860): 0.9623 (0.9616,
+//   0.803); at N -3100: 1.0430 (1.0423, 0.870).  Shorter panels (a/b of
+//   the webs and the bottom flange above 1: no column-like behaviour
+//   there): a 1200: lumped 1267.0 N/mm² governs, rho 1; flat 1's column
+//   sigma_cr,c 1251.2, chi_c 0.8448, xi 0.0126, rho_c 0.8486; flat 2's
+//   1232.2, 0.8422, 0.0282, 0.8510; the lumped 1247.3, 0.8442, 0.0157,
+//   0.8491: U = 0.9276 (0.9274); a 600: alone 5036.3 / 4956.2, lumped
+//   4994.2: flat 2 alone governs, each flat's own column with 4956.2
+//   N/mm²: rho_c 0.9885 / 0.9875, the webs and the bottom flange
+//   column-like (curve a), U = 0.8542.  Read from the other web the flats
+//   change their numbers and their columns.
 TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTheBoxFlange) {
   const Annex_Scope annex(0, 1.2);
   const double(&w)[3] = Layout_1;
   const double(&mirrored)[3] = Layout_1_Mirrored;
+  // Where the lumped stiffener governs: the brief values of flat 1's
+  // column, flat 2's and the lumped one (as built), and the rho_c that
+  // governs flat 1 (its own) and flat 2 (the lumped one's).
+  struct Columns {
+    const char *column_1, *column_2, *lumped;
+    const char *rho_c_1, *rho_c_2;
+  };
+  const Columns a_2500 = {"288.3 N/mm²,  χ╬\\c╬r = 0.544,  ξ = 0.292,  ρ╬\\c╬r = 0.727"_cp,
+                          "283.9 N/mm²,  χ╬\\c╬r = 0.540,  ξ = 0.312,  ρ╬\\c╬r = 0.735"_cp,
+                          "287.4 N/mm²,  χ╬\\c╬r = 0.543,  ξ = 0.296,  ρ╬\\c╬r = 0.729"_cp, "0.727", "0.729"};
+  const Columns a_1200 = {"1251.2 N/mm²,  χ╬\\c╬r = 0.845,  ξ = 0.013,  ρ╬\\c╬r = 0.849"_cp,
+                          "1232.2 N/mm²,  χ╬\\c╬r = 0.842,  ξ = 0.028,  ρ╬\\c╬r = 0.851"_cp,
+                          "1247.3 N/mm²,  χ╬\\c╬r = 0.844,  ξ = 0.016,  ρ╬\\c╬r = 0.849"_cp, "0.849", "0.849"};
   const struct Row {
     const char* source;
     double N, M_y, a;
     double U;  // U_p by hand (head comment)
     const char *governing, *governing_mirrored, *sigma_cr_p;
+    const Columns* columns;  // none: a stiffener alone governs
   } rows[] = {
-      {"N -2860", -2860, 2860, 2500, 0.9616, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5"},
-      {"N -3000", -3000, 3000, 2500, 1.0087, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5"},
-      {"N -3100", -3100, 3100, 2500, 1.0423, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5"},
-      {"a 1200", -3000, 3000, 1200, 0.9274, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "1267.0"},
-      {"a 600", -3000, 3000, 600, 0.8542, "Steife 2 allein", "Steife 1 allein", "4956.2"},
+      {"N -2860", -2860, 2860, 2500, 0.9623, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5", &a_2500},
+      {"N -3000", -3000, 3000, 2500, 1.0094, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5", &a_2500},
+      {"N -3100", -3100, 3100, 2500, 1.0430, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5", &a_2500},
+      {"a 1200", -3000, 3000, 1200, 0.9276, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "1267.0", &a_1200},
+      {"a 600", -3000, 3000, 600, 0.8542, "Steife 2 allein", "Steife 1 allein", "4956.2", nullptr},
   };
   Box_Options options;
   options.separate = 1;
@@ -326,18 +403,52 @@ TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTh
       EXPECT_TRUE(Has(v.list, "/σ╬\\sl╬r = 795.6 N/mm²"_cp)) << v.list;
       EXPECT_TRUE(Has(v.list, "/σ╬\\sl╬r = 738.3 N/mm²"_cp)) << v.list;
     }
+    if (!row.columns) {  // a stiffener alone governs: each takes its own column only
+      EXPECT_FALSE(Has(v.list, "Knickstab")) << v.list;
+      EXPECT_FALSE(Has(m.list, "Knickstab")) << m.list;
+      continue;
+    }
+    // Each flat with its own column and the lumped one, the smaller rho_c
+    // governing it: flat 1 its own, flat 2 the lumped one; read from the
+    // other web flat 1 is the former flat 2.
+    const Columns& c = *row.columns;
+    const std::string lumped = Lumped_Column + Column_Values(c.lumped);
+    const std::string own_1 = "Knickstab Steife 1" + Column_Values(c.column_1);
+    const std::string own_2 = "Knickstab Steife 2" + Column_Values(c.column_2);
+    const std::string own_1_mirrored = "Knickstab Steife 1" + Column_Values(c.column_2);
+    const std::string own_2_mirrored = "Knickstab Steife 2" + Column_Values(c.column_1);
+    const std::string flat_1 = Column_Block(v.list, 1), flat_2 = Column_Block(v.list, 2);
+    const std::string mirrored_1 = Column_Block(m.list, 1), mirrored_2 = Column_Block(m.list, 2);
+    EXPECT_TRUE(Has(flat_1, own_1) && Has(flat_1, lumped)) << flat_1;
+    EXPECT_TRUE(Has(flat_1, Governing_Column(c.rho_c_1, "Knickstab Steife 1"))) << flat_1;
+    EXPECT_TRUE(Has(flat_2, own_2) && Has(flat_2, lumped)) << flat_2;
+    EXPECT_TRUE(Has(flat_2, Governing_Column(c.rho_c_2, Lumped_Column))) << flat_2;
+    EXPECT_TRUE(Has(mirrored_1, own_1_mirrored) && Has(mirrored_1, lumped)) << mirrored_1;
+    EXPECT_TRUE(Has(mirrored_1, Governing_Column(c.rho_c_2, Lumped_Column))) << mirrored_1;
+    EXPECT_TRUE(Has(mirrored_2, own_2_mirrored) && Has(mirrored_2, lumped)) << mirrored_2;
+    EXPECT_TRUE(Has(mirrored_2, Governing_Column(c.rho_c_1, "Knickstab Steife 2"))) << mirrored_2;
   }
-  // The issue's girder: failing at 1.017 by hand with stiffener 1's column,
-  // 1.013 with the lumped one's; the list's once 0.842.
+  // The girder at N -3000 kN: failing at 1.017 by hand with stiffener 1's
+  // column for both flats, 1.013 with the lumped one's; the list's once
+  // 0.842.
   const Verified v = Verify_Box(BUCKLING_METHOD_EFFECTIVE_AREA, 968, 16, w, Forces(-3000, 300, 3000), 1,
                                 Box_Options{.separate = 1});
-  EXPECT_NEAR(v.record.U, 1.017, 0.015);
-  EXPECT_FALSE(Utilisation_Fulfilled(v.record.U));
-  // Both flats and their parts reduced by the lumped column's rho_c 0.7286
-  // (A_st,eff = 0.7286·14.40 cm²), in the N pass and in the M pass.
-  EXPECT_EQ(Count(v.list, "endgültiger Abminderungsfaktor ρ = 0.729 (beide Steifen gemeinsam)\n"_cp), 4) << v.list;
-  EXPECT_EQ(Count(v.list, " = 10.49 cm²\n"_cp), 4) << v.list;
-  EXPECT_TRUE(Has(v.list, "U = 1.009"_cp)) << v.list;
+  const Verified m = Verify_Box(BUCKLING_METHOD_EFFECTIVE_AREA, 968, 16, mirrored, Forces(-3000, 300, 3000), 1,
+                                Box_Options{.separate = 1});
+  for (const Verified* r : {&v, &m}) {
+    SCOPED_TRACE(r == &v ? "as built" : "mirrored");
+    EXPECT_NEAR(r->record.U, 1.017, 0.015);
+    EXPECT_FALSE(Utilisation_Fulfilled(r->record.U));
+    EXPECT_TRUE(Has(r->list, "U = 1.009"_cp)) << r->list;
+    // In the N pass and in the M pass: flat 1 and its parts reduced by its
+    // own column's rho_c 0.7270 (A_st,eff = 0.7270·14.40 cm²), flat 2 by
+    // the lumped column's 0.7286 (10.49 cm²); mirrored the other way round.
+    EXPECT_EQ(Count(r->list, Governing_Column("0.727", r == &v ? "Knickstab Steife 1" : "Knickstab Steife 2")), 2)
+        << r->list;
+    EXPECT_EQ(Count(r->list, Governing_Column("0.729", Lumped_Column)), 2) << r->list;
+    EXPECT_EQ(Count(r->list, " = 10.47 cm²\n"_cp), 2) << r->list;
+    EXPECT_EQ(Count(r->list, " = 10.49 cm²\n"_cp), 2) << r->list;
+  }
 }
 
 // The web of girder G1 with flats at 300 and 600 mm below the compressed
@@ -356,6 +467,26 @@ TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTh
 // The effective area method at the gross stresses: with "A_eff allein aus
 // Druck-, W_eff allein aus Biegebeanspruchung" (its iteration moves the
 // stresses of the effective section).
+// The lumped stiffener governs sigma_cr,p, and its column governs rho_c in
+// both methods (4.5.3, 4.5.4; curve c, alpha_e = 0.49 + 0.09 e/i, sigma_cr,c
+// = pi² E I_sl/(A_sl a²) referred to the edge by sigma_o/sigma_sl):
+//   reduced stresses (lambda_c = lambda_p): alpha_ult = 355/157.22 = 2.258
+//   (the tension edge), alpha_cr by (10.6) with psi -1.063: 6.777, lambda_p
+//   0.5772, rho 1 (lambda_p below 0.879); flat 1's column (strip 291.6, I_sl
+//   582.5 cm⁴): sigma_cr,c 754.9, e 43.51, i 36.57, alpha_e 0.5971, chi_c
+//   0.7677, xi 0.3282, rho_c 0.8952; the lumped column (I_sl 1127.0 cm⁴, A_sl
+//   80.29 cm², at sigma 74.66): sigma_cr,c 922.4, e 41.68, i 37.47, alpha_e
+//   0.5901, chi_c 0.7696, xi 0.0870, rho_c 0.8079 governs: U = 147.94/
+//   (0.8079·355/1.1) = 0.5674 at the compressed edge (flat 1's column alone
+//   gave 0.5121; the tension edge 157.22/322.7 = 0.487, the sub-panels less);
+//   effective widths (lambda_c = (f_y/sigma_cr,c)^(1/2), rho 1 with lambda_p
+//   0.595): flat 1's column (b_sl 12 + 160.5 + 123.0 = 295.5 mm, A_sl 43.95
+//   cm², I_sl 584.3 cm⁴): sigma_cr,c 750.5, lambda_c 0.6877, alpha_e 0.5979,
+//   chi_c 0.6969, xi 0.3358, rho_c 0.8663; flat 2's (b_sl 12 + 165.0 + 48.5
+//   = 225.5 mm, sigma_sl 25.88): sigma_cr,c 2801.5 above sigma_cr,p, xi 0,
+//   rho_c = chi_c 0.9069; the lumped column: sigma_cr,c 922.4, lambda_c
+//   0.6204, chi_c 0.7422, xi 0.0870, rho_c 0.7851 governs both flats.
+// Turned, the flats' numbers change: flat 1 is the one at 1200 mm.
 TEST(TwoCompressionStiffeners, TheWebsLumpedStiffenerIsTheSameInBothMethods) {
   const Annex_Scope annex(0, 1.2);
   for (bool turned : {false, true}) {
@@ -375,19 +506,41 @@ TEST(TwoCompressionStiffeners, TheWebsLumpedStiffenerIsTheSameInBothMethods) {
     EXPECT_TRUE(Has(r.list, "/σ╬\\sl╬r = 3747.1 N/mm²"_cp)) << r.list;
     EXPECT_TRUE(Has(e.list, Two_Stiffeners_Block));
     EXPECT_TRUE(Has(e.list, "/σ╬\\sl╬r = 1776.9 N/mm²"_cp)) << e.list;
+
+    // The columns: the compressed flat's own (flat 1, turned flat 2) and the
+    // lumped one, which governs.
+    const std::string first = turned ? "Knickstab Steife 2" : "Knickstab Steife 1";
+    const std::string second = turned ? "Knickstab Steife 1" : "Knickstab Steife 2";
+    EXPECT_NEAR(r.record.U, 0.5674, HAND_U) << r.list;
+    EXPECT_TRUE(Has(r.list, first + Column_Values("754.9 N/mm²,  χ╬\\c╬r = 0.768,  ξ = 0.328,  ρ╬\\c╬r = 0.895"_cp)))
+        << r.list;
+    EXPECT_TRUE(Has(r.list, Lumped_Column + Column_Values("922.4 N/mm²,  χ╬\\c╬r = 0.770,  ξ = 0.087,  ρ╬\\c╬r = 0.808"_cp)))
+        << r.list;
+    EXPECT_TRUE(Has(r.list, Governing_Column("0.808", Lumped_Column))) << r.list;
+    EXPECT_TRUE(Has(e.list, first + Column_Values("750.5 N/mm²,  χ╬\\c╬r = 0.697,  ξ = 0.336,  ρ╬\\c╬r = 0.866"_cp)))
+        << e.list;
+    EXPECT_TRUE(Has(e.list, second + Column_Values("2801.5 N/mm²,  χ╬\\c╬r = 0.907,  ξ = 0.000,  ρ╬\\c╬r = 0.907"_cp)))
+        << e.list;
+    EXPECT_TRUE(Has(e.list, Lumped_Column + Column_Values("922.4 N/mm²,  χ╬\\c╬r = 0.742,  ξ = 0.087,  ρ╬\\c╬r = 0.785"_cp)))
+        << e.list;
+    EXPECT_EQ(Count(e.list, Governing_Column("0.785", Lumped_Column)), 2) << e.list;
   }
 }
 
 namespace {
 
-// A girder and its mirror: both verified with the same U, and the block of
-// two compression stiffeners in the effective area method's lists where
-// both are compressed (two).
-void Expect_Same_Pair(const Verified& v, const Verified& m, bool effective, bool two) {
+// A girder and its mirror: both verified with the same U, the lumped
+// stiffener's column beside a flat's own in both methods' lists exactly
+// where the lumped case governs sigma_cr,p (lumped), and the block of two
+// compression stiffeners in the effective area method's lists where both
+// are compressed (two).
+void Expect_Same_Pair(const Verified& v, const Verified& m, bool effective, bool two, bool lumped) {
   EXPECT_EQ(v.failed, 0) << v.list;
   EXPECT_EQ(m.failed, 0) << m.list;
   EXPECT_GT(v.record.U, 0.0);
   EXPECT_NEAR(m.record.U, v.record.U, 1e-9);
+  EXPECT_EQ(Has(v.list, Lumped_Column), lumped) << v.list;
+  EXPECT_EQ(Has(m.list, Lumped_Column), lumped) << m.list;
   if (!effective) return;
   EXPECT_EQ(Has(v.list, Two_Stiffeners_Block), two) << v.list;
   EXPECT_EQ(Has(m.list, Two_Stiffeners_Block), two) << m.list;
@@ -412,7 +565,13 @@ void Expect_Same_Pair(const Verified& v, const Verified& m, bool effective, bool
 // sigma_max, which holds every buckling shape: no block there.  Two U
 // stiffeners are taken each alone, not lumped (the strips of Figure A.1 as
 // the reduced stress method forms them leave the plate between a
-// stiffener's two webs out).
+// stiffener's two webs out).  Where the lumped flats govern sigma_cr,p,
+// their column is formed beside a flat's own: on the box flange wherever
+// both flats are compressed and the formulas give sigma_cr,p (uniform
+// compression: lumped 372.5 N/mm² below 738.3 and 795.6 alone), on the web
+// under M_y (1002.6 below 1776.9) and under uniform compression (flats at
+// 300 and 900 mm of the 1500 mm web: strips 450 and 600 mm, A.2.2 alone
+// 526.7 and 343.4 N/mm², lumped at y* 633.6 mm 337.3 N/mm²).
 TEST(TwoCompressionStiffeners, TheFamilyIsWalkedByBothMethodsEachBesideItsMirror) {
   const Annex_Scope annex(0, 1.2);
   const double(&w)[3] = Layout_1;
@@ -451,11 +610,28 @@ TEST(TwoCompressionStiffeners, TheFamilyIsWalkedByBothMethodsEachBesideItsMirror
       const Load_Combination forces = Forces(row.N, 100, row.M_y);
       const Verified v = Verify_Box(method, 968, 16, w, forces, 1, options);
       const Verified m = Verify_Box(method, 968, 16, mirrored, forces, 1, options);
-      Expect_Same_Pair(v, m, effective, row.two);
+      Expect_Same_Pair(v, m, effective, row.two, row.two && !Has(row.source, "U stiffeners"));
       if (effective && Has(row.source, "U stiffeners")) {
         // Each alone, not lumped: the case that governs is one stiffener.
         EXPECT_FALSE(Has(v.list, "beide Steifen mit")) << v.list;
         EXPECT_TRUE(Has(v.list, " allein)\n")) << v.list;
+      }
+      if (row.source_of_alpha != CRITICAL_STRESS_FORMULAS) {
+        // The tool and a given alpha_cr: the columns the method takes for
+        // its flats, pi² E I_sl/(A_sl a²), whichever side they are read
+        // from: by reduced stresses the flat between the narrower pair of
+        // sub-panels (strip 440 mm, A_sl 84.80 cm², I_sl 740.6 cm⁴): 289.6
+        // N/mm²; by effective widths each flat's, strips 443 and 453 mm with
+        // the flat 12 mm wide (85.28 cm², 741.3 cm⁴; 86.88 cm², 743.8 cm⁴):
+        // 288.3 and 283.9 N/mm², with the tool, which takes the flat of no
+        // width, 440 and 450 mm (86.40 cm², 743.0 cm⁴): 289.6 and 285.2.
+        const bool tool = row.source_of_alpha == CRITICAL_STRESS_TOOL;
+        const std::vector<std::string> columns = !effective ? std::vector<std::string>{"289.6"}
+                                                 : tool     ? std::vector<std::string>{"289.6", "285.2"}
+                                                            : std::vector<std::string>{"288.3", "283.9"};
+        for (const Verified* r : {&v, &m})
+          for (const std::string& sigma_cr_c : columns)
+            EXPECT_TRUE(Has(r->list, "σ╬\\cr,c,sl╬r = "_cp + sigma_cr_c + " N/mm²\n"_cp)) << r->list;
       }
       // The girder turned over with its loads is the same girder.
       if (row.layout == LAYOUT_TOP_FLANGE && row.source_of_alpha == CRITICAL_STRESS_FORMULAS) {
@@ -471,11 +647,12 @@ TEST(TwoCompressionStiffeners, TheFamilyIsWalkedByBothMethodsEachBesideItsMirror
     const char* source;
     double y_1, y_2, N, M_y;
     bool two;
+    bool lumped;  // the lumped flats govern sigma_cr,p
   } web_rows[] = {
-      {"both flats compressed", 300, 600, 0, 3000, true},
-      {"the lower flat in tension", 300, 900, 0, 3000, false},
-      {"uniform compression", 300, 900, -3000, 0, true},
-      {"hogging: both flats in tension", 300, 600, 0, -3000, false},
+      {"both flats compressed", 300, 600, 0, 3000, true, true},
+      {"the lower flat in tension", 300, 900, 0, 3000, false, false},
+      {"uniform compression", 300, 900, -3000, 0, true, true},
+      {"hogging: both flats in tension", 300, 600, 0, -3000, false, false},
   };
   for (int method : {BUCKLING_METHOD_REDUCED_STRESS, BUCKLING_METHOD_EFFECTIVE_AREA}) {
     const bool effective = method == BUCKLING_METHOD_EFFECTIVE_AREA;
@@ -484,7 +661,7 @@ TEST(TwoCompressionStiffeners, TheFamilyIsWalkedByBothMethodsEachBesideItsMirror
       SCOPED_TRACE(row.source);
       const Verified v = Verify_Web(method, row.y_1, row.y_2, row.N, row.M_y, false, 1);
       const Verified t = Verify_Web(method, row.y_1, row.y_2, row.N, row.M_y, true, 1);
-      Expect_Same_Pair(v, t, effective, row.two);
+      Expect_Same_Pair(v, t, effective, row.two, row.lumped);
     }
   }
 }

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
 
 #include "cross_sections/cross_section.h"
 #include "cross_sections/stiffened_section.h"
@@ -115,8 +114,9 @@ struct Buckling_Panel_Model {
   double U_vfi = 0.0;               // interaction of transverse load and shear
   double U = 0.0;                   // governing utilisation; below -0.001: failed calculation
   int preconditions_not_met = 0;    // 1 when a precondition check failed
-  std::string failed_point;         // the point a section that needs no plate buckling check fails at, as
+  char failed_point[200] = {};      // the point a section that needs no plate buckling check fails at, as
                                     //   the list names it beside the verdict (list text); empty otherwise
+                                    //   (a text field, so that the record stays one block to clear)
   Plate_Hole_Arrays plate_holes[BUCKLING_GROUP_COUNT];  // web, top flange, bottom flange
   int no_precondition_check = 0;    // 1: option "Voraussetzungen nicht überprüfen"
   int class_4_only = 0;             // 1: buckling only for class 4 (or with shear or transverse stress); a

@@ -85,7 +85,7 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
       failed = Run_Effective_Area_Method(position, model.get(), result, list, depth, sketches, extra_info);
     } else if (position->buckling.method == BUCKLING_METHOD_REDUCED_STRESS) {
       failed = Run_Reduced_Stress_Method(position, load, model.get(), result, list, depth, extra_info);
-      failed_point = std::move(model->failed_point);
+      failed_point = model->failed_point;
     } else {
       // A method this program does not know verifies nothing: the
       // combination is not carried out, never passed with U = 0.

@@ -633,17 +633,17 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
 
   // Step 3.
   const bool failed = error || !Utilisation_Within_Range(U);
-  model->failed_point.clear();
+  model->failed_point[0] = '\0';
   if (!failed && state->buckling_not_required && Utilisation_Exceeds_One(U) && point.panel)
-    model->failed_point = Format_Failed_Point(point, U);
+    std::snprintf(model->failed_point, sizeof model->failed_point, "%s", Format_Failed_Point(point, U).c_str());
   if (print) {
     if (failed) {
       Write_Calculation_Error_Line(list, "");
     } else {
       Write_List_Text(list, "%s╬_Gesamtausnutzung:  ╬rU %s  %s  1  %s\n"_cp, P, Format_List_Utilisation_Relation(U).c_str(),
                       Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
-      if (!model->failed_point.empty())
-        Write_List_Text(list, "%s%s  %s\n", P, model->failed_point.c_str(), Get_Utilisation_Marker(U));
+      if (model->failed_point[0])
+        Write_List_Text(list, "%s%s  %s\n", P, model->failed_point, Get_Utilisation_Marker(U));
       if (not_met)
         Write_List_Text(list, "%sVoraussetzungen %snicht erfüllt %s\n"_cp, P, Get_Red_Colour_Escape(),
                         Get_Red_Alarm_Marker());

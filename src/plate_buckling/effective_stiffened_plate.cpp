@@ -11,6 +11,7 @@
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/critical_plate_stress.h"
 #include "plate_buckling/effective_widths.h"
+#include "plate_buckling/failed_check.h"
 #include "plate_buckling/panel_classes.h"
 #include "plate_buckling/plate_reduction.h"
 #include "plate_buckling/stiffener_values.h"
@@ -108,6 +109,7 @@ void Check_Closed_Stiffener_Plates(Panel_Plate_Input* input, const Cross_Section
   if (Has_Class_4_Stiffener_Part(stiffener, *plate, w, input->internal, sigma_far, sigma_b, input->stability_check,
                                  input->gamma_M0, depth >= 2 ? list : nullptr, depth)) {
     input->not_met = 1;
+    if (!input->not_met_check) input->not_met_check = CLOSED_STIFFENER_LOCAL_BUCKLING_NAME;
     if (list && depth >= 1) Write_Failure_Line(list, "lokales Beulen kann nicht ausgeschlossen werden");
   } else if (list && depth >= 1) {
     Write_List_Text(list, "lokales Beulen ausgeschlossen %s\n", Get_Ok_Marker());
@@ -382,7 +384,10 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
     if (!input->no_precondition_check) {
       const double sigma_lim = rho_c * plate->material.f_y / input->gamma_M1;
       const bool enough = sigma_sl <= sigma_lim + ABSENT;
-      if (!enough) input->not_met = 1;
+      if (!enough) {
+        input->not_met = 1;
+        if (!input->not_met_check) input->not_met_check = "Rotationsfähigkeit der Längssteifen"_cp;
+      }
       if (list && depth >= 1) {
         const Relation_Line r =
             Format_Relation(sigma_sl, Maximum_Relation(sigma_sl, sigma_lim, enough, false), sigma_lim, 1, 1);

@@ -182,6 +182,7 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
   bool error = false;
   int governing_edge = -1;         // the point of U_max: an edge of the whole panel, or -1
   double governing_sigma_x = 0.0;  // its signed sigma_x
+  int governing_sub_panel = 0;     // its sub-panel's number, 0 for the whole panel
   for (int i = 0; i <= n; ++i) {
     const Sub_Panel_Stresses& s = sub[i];
     const int number = group.sub_panel_numbers[i] > 0 ? group.sub_panel_numbers[i] : i + 1;
@@ -214,6 +215,7 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
       } else if (Raise_Utilisation_Maximum(U_max, U_i)) {
         governing_edge = -1;  // a point inside the stiffened panel
         governing_sigma_x = panel->governing_sigma_x;
+        governing_sub_panel = number;
       }
     } else if (print) {
       Write_Not_Required(list, s.sigma_end, s.sigma_start);
@@ -257,6 +259,7 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
     } else if (Raise_Utilisation_Maximum(U_max, U)) {
       governing_edge = panel->governing_edge;
       governing_sigma_x = panel->governing_sigma_x;
+      governing_sub_panel = 0;
     }
   } else if (print) {
     Write_Not_Required(list, sigma_1, sigma_2);
@@ -265,5 +268,6 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
   panel->plate = caller_plate;
   panel->governing_edge = governing_edge;
   panel->governing_sigma_x = governing_sigma_x;
+  panel->governing_sub_panel = governing_sub_panel;
   return error ? UTILISATION_FAILED : U_max;
 }

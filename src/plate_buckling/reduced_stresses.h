@@ -55,6 +55,8 @@ struct Reduced_Stress_Panel {
   int governing_edge = -1;        // output: the edge whose (10.5) gave U (0 y = 0 "o", 1 y = b "u"),
                                   // -1 none formed yet
   double governing_sigma_x = 0.0; // output: that edge's signed sigma_x, N/mm²
+  int governing_sub_panel = 0;    // output of Calc_Reduced_Stress_Subpanels: the number of the sub-panel
+                                  // ("Einzelfeld") whose U governs, 0 for the whole panel
 };
 
 // The eigenvalue tool as the reduced stress method calls it (the signature

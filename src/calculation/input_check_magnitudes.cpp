@@ -210,7 +210,7 @@ struct Magnitude_Check {
       if (Within(c.N, FORCE) && Within(c.V_z, FORCE) && Within(c.M_y, MOMENT) && Within(c.V_y, FORCE) &&
           Within(c.M_z, MOMENT) && Within(c.M_x, MOMENT))
         continue;
-      const std::string label = std::string(list_name) + " " + std::to_string(i + 1) + ":";
+      const std::string label = Combination_Name(list_name, i + 1, c) + ":";
       (*this)({label, "N", nullptr}, c.N, FORCE);
       (*this)({label, "V╬\\z╬r"_cp, nullptr}, c.V_z, FORCE);
       (*this)({label, "M╬\\y╬r"_cp, nullptr}, c.M_y, MOMENT);

@@ -21,11 +21,11 @@
 // 48.3 mm stands (EN 1993-6 Table 6.2).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/main_sheet_places.h"
+#include "app/load_intro_session.h"
 #include "app/program_session.h"
 #include "batch_run.h"
 #include "input_sheets/session_checks.h"
@@ -39,23 +39,6 @@ namespace {
 using namespace app_test;
 using batch_run::Batch_Position;
 using batch_run::Replaced_Once;
-
-// The sample's wheel line: F_z,Ed,GZG, H_Ed,GZG, a_R, the loaded flange,
-// s_s, e_y, the forces' switch, n_y, the wheel's place, the reinforcement,
-// x_e.
-const std::string SAMPLE_WHEEL = "\n 100000.000000 10000.000000 0.000000 0 66.732503 12.500000 0 0.000000 0 0 0.000000\n";
-
-std::string Top_Flange_Wheels(const std::string& sample, const std::string& a_R, const std::string& e_y) {
-  return Replaced_Once(sample, SAMPLE_WHEEL,
-                       "\n 100000.000000 10000.000000 " + a_R + " 0 66.732503 " + e_y + " 0 0.000000 0 0 0.000000\n");
-}
-
-// The wheels on the bottom flange, 100 mm from its edge, outside the end
-// regions.
-std::string Bottom_Flange_Wheels(const std::string& sample, const std::string& a_R) {
-  return Replaced_Once(sample, SAMPLE_WHEEL,
-                       "\n 100000.000000 10000.000000 " + a_R + " 1 66.732503 0.000000 0 100.000000 1 0 0.000000\n");
-}
 
 std::string Refusal(const char* value) { return Cp("Fehler: a╬\\R╬r = ") + value + " mm < 0"; }
 
@@ -141,23 +124,8 @@ std::string Typed(const char* field, const char* value) {
   return std::string(field) + "type \"" + value + "\"\nkey enter\nkey escape\n" + EMPTY_SPOT;
 }
 
-class Axle_Distance_Session : public app_test::Program_Session {
+class Axle_Distance_Session : public Load_Intro_Session {
  protected:
-  void SetUp() override {
-    Program_Session::SetUp();
-    environment_["WKE_APPLICATION_NUMBER"] = "163";
-    environment_["WKE_TRACE_DRAWING"] = "1";
-    test_support::Write_File(tree_.file("work/B001_03.TXT"), test_support::Read_File(COMPONENT + "B001_03.TXT"));
-  }
-  // The position opened at the window, the script played on tab 2 and the
-  // position saved: the file saved.
-  std::string Session(const std::string& position, const std::string& script) {
-    test_support::Write_File(tree_.file("work/B001_03.INP"), position);
-    std::filesystem::remove(tree_.file("trace"));
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + TAB_2 + script + END + END_SAVE, "3");
-    EXPECT_EQ(result.exit_code, 1) << result.standard_error;
-    return Work_File("B001_03.INP");
-  }
   // The boxes of the session in order, each its title and lines.
   std::vector<std::vector<std::string>> Boxes() const {
     const std::string trace = Trace();
@@ -195,7 +163,7 @@ TEST_F(Axle_Distance_Session, ANegativeDistanceTypedOnTheTopFlangeHasItsBox) {
   const std::string sample = test_support::Read_File(COMPONENT + "B001_03.INP");
   const std::string pair = Top_Flange_Wheels(sample, "1000.000000", "12.500000");
   const std::string saved = Session(pair, Typed(A_R_ON_TOP, "-0.0001") + Typed(A_R_ON_TOP, "10.7") +
-                                              Typed(A_R_ON_TOP, "-10"));
+                                              Typed(A_R_ON_TOP, "-10"), true);
   const std::vector<std::vector<std::string>> boxes = Boxes();
   const std::vector<std::vector<std::string>> expected = {
       {"Eingabefehler", "Fehler: a_R negativ !", "Fehler: a_R = -0.001 mm < 0"},
@@ -208,16 +176,10 @@ TEST_F(Axle_Distance_Session, ANegativeDistanceTypedOnTheTopFlangeHasItsBox) {
   batch_run::Expect_List(list, {Refusal("-100.0")}, {}, false);
   EXPECT_EQ(Work_File("B001_03.OLI"), list);
 
-  const std::string one_wheel = Session(pair, Typed(A_R_ON_TOP, "0.0001") + "snapshot one_wheel.png\n");
+  const std::string one_wheel = Session(pair, Typed(A_R_ON_TOP, "0.0001") + "snapshot one_wheel.png\n", true);
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(Saved_A_R(), 0.001);
-  // The last paint of the page before the snapshot, from its first row.
-  const std::string painted = Trace();
-  const std::size_t shot = painted.find("snapshot \xAEone_wheel.png\xAF");
-  ASSERT_NE(shot, std::string::npos);
-  const std::size_t paint = painted.rfind("\xAE" "Kranbahntr\x84ger\xAF", shot);
-  ASSERT_NE(paint, std::string::npos);
-  const std::string page = painted.substr(paint, shot - paint);
+  const std::string page = Page_Painted_Before("one_wheel.png");
   EXPECT_NE(page.find("\xAE" "Exzentrizit\x84t\xAF"), std::string::npos) << page;
   EXPECT_EQ(page.find("\xAE" "Abstand der Radachsen\xAF"), std::string::npos) << "the row went with the second wheel";
   const std::string passed = Batch_List(one_wheel);
@@ -231,7 +193,7 @@ TEST_F(Axle_Distance_Session, ANegativeDistanceTypedOnTheTopFlangeHasItsBox) {
 TEST_F(Axle_Distance_Session, ANegativeDistanceTypedOnTheBottomFlangeHasItsBox) {
   const std::string sample = test_support::Read_File(COMPONENT + "B001_03.INP");
   const std::string saved = Session(sample, std::string(ONTO_THE_BOTTOM_FLANGE) + EMPTY_SPOT + Typed(A_R_BELOW, "-10") +
-                                                Typed(N_Y_BELOW, "100"));
+                                                Typed(N_Y_BELOW, "100"), true);
   const std::vector<std::vector<std::string>> expected = {
       {"Eingabefehler", "Fehler: a_R negativ !", "Fehler: a_R = -100.0 mm < 0"}};
   EXPECT_EQ(Boxes(), expected);

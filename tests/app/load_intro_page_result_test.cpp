@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/main_sheet_places.h"
+#include "app/load_intro_session.h"
 #include "app/program_session.h"
 #include "batch_run.h"
 #include "platform/cp850_text.h"
@@ -40,15 +41,12 @@ using namespace app_test;
 using batch_run::Batch_Position;
 using batch_run::Replaced_Once;
 
-const std::string SAMPLE_WHEEL = "\n 100000.000000 10000.000000 0.000000 0 66.732503 12.500000 0 0.000000 0 0 0.000000\n";
-
 // The sample with online calculation on (line 2), its wheels a_R apart and
 // the ultimate wheel load and rail welds' throat given.
 std::string Sample_With(const char* a_R, const char* F_GZT, const char* a_w) {
   std::string s = test_support::Read_File(COMPONENT + "B001_03.INP");
   s = Replaced_Once(s, "\n 0 0 1 0 0\n", "\n 0 0 1 0 1\n");
-  s = Replaced_Once(s, SAMPLE_WHEEL,
-                    std::string("\n 100000.000000 10000.000000 ") + a_R + " 0 66.732503 12.500000 0 0.000000 0 0 0.000000\n");
+  s = Top_Flange_Wheels(s, a_R, "12.500000");
   s = Replaced_Once(s, "\n 135000.000000 13500.000000\n", std::string("\n ") + F_GZT + " 13500.000000\n");
   return Replaced_Once(s, "\n 1 1 7.000000 60.000000 0 25.000000\n", std::string("\n 1 1 ") + a_w + " 60.000000 0 25.000000\n");
 }
@@ -73,26 +71,12 @@ std::vector<Drawn_Text> Texts_Drawn(const std::string& part) {
   return texts;
 }
 
-class Load_Intro_Page_Result : public Program_Session {
+class Load_Intro_Page_Result : public Load_Intro_Session {
  protected:
-  void SetUp() override {
-    Program_Session::SetUp();
-    environment_["WKE_APPLICATION_NUMBER"] = "163";
-    environment_["WKE_TRACE_DRAWING"] = "1";
-    test_support::Write_File(tree_.file("work/B001_03.TXT"), test_support::Read_File(COMPONENT + "B001_03.TXT"));
-  }
-  // The last paint of tab 2 of the position before its snapshot: from the
-  // page's first row ("Kranbahnträger") to the snapshot.
+  // The last paint of tab 2 of the position at the window.
   std::string Page_Of(const std::string& position) {
-    test_support::Write_File(tree_.file("work/B001_03.INP"), position);
-    std::filesystem::remove(tree_.file("trace"));
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + TAB_2 + "snapshot page.png\n" + END + END_DISCARD, "3");
-    EXPECT_EQ(result.exit_code, 0) << result.standard_error;
-    const std::string trace = Trace();
-    const std::size_t shot = trace.find("snapshot \xAEpage.png\xAF");
-    const std::size_t paint = trace.rfind("\xAE" "Kranbahntr\x84ger\xAF", shot);
-    EXPECT_NE(paint, std::string::npos);
-    return paint == std::string::npos || shot == std::string::npos ? "" : trace.substr(paint - 1, shot - paint + 1);
+    Session(position, "snapshot page.png\n", false);
+    return Page_Painted_Before("page.png");
   }
 };
 
@@ -119,7 +103,7 @@ TEST_F(Load_Intro_Page_Result, AMaximumAboveOneNamesItsCheckAsTheFinalResult) {
     std::string named;
     int protocol_y = -1, named_y = -2;
     for (const Drawn_Text& t : Texts_Drawn(Page_Of(c.position))) {
-      if (t.text.front() == '[') named = t.text, named_y = t.y;
+      if (!t.text.empty() && t.text.front() == '[') named = t.text, named_y = t.y;
       if (t.text == "Protokoll s. Druckliste") protocol_y = t.y;
     }
     EXPECT_EQ(named, check);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "input_sheets/crane_runway_block.h"
@@ -194,8 +195,12 @@ TEST_F(Crane_Runway_Block, TheWheelDistanceOnTheTopFlangeIsShownWhereTheRunTakes
     p_.load_intro.transverse_load = c.transverse_load;
     Build_Block();
     EXPECT_EQ(Has("text", "Abstand der Radachsen"), c.row);
-    if (c.row) {
-      EXPECT_TRUE(Has("float_field", c.field));
+    // The field where the row stands; none showing a_R where it does not
+    // (a distance that reads 0.0 reads as other fields do).
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%7.1f", c.a_R);
+    if (c.row || std::fabs(c.a_R) >= 0.05) {
+      EXPECT_EQ(Has("float_field", c.row ? c.field : shown), c.row);
     }
     EXPECT_EQ(Has("text", "Querlastbeulen: Doppellast 2\xFA" "F = 800.0 kN"), c.pair);
     EXPECT_EQ(p_.a_R, c.a_R);

@@ -184,6 +184,12 @@ int Held_Number_Edit() {
     Say("result %d key %d kept %d value %.17g%s", result, LAST_SHEET_EDIT_KEY, LAST_SHORT_EDIT_KEPT, value,
         value == 0.0 && std::signbit(value) ? " (signed zero)" : "");
   }
+  // A value whose text is longer than the editor holds (1e40 in "%5.1f",
+  // 43 characters): the editor opens with its first 32, which read as
+  // about 1e31; left as it opened, the value stays 1e40.
+  value = 1e40;
+  const int result = Short_Edit_Float(100, 100, "%5.1f", &value);
+  Say("result %d key %d kept %d value %.17g", result, LAST_SHEET_EDIT_KEY, LAST_SHORT_EDIT_KEPT, value);
   return 0;
 }
 

@@ -22,7 +22,7 @@
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "output/verdict_reasons.h"
-#include "plate_buckling/effective_stiffened_plate.h"
+#include "plate_buckling/stiffener_group_geometry.h"
 #include "plate_buckling/shear_buckling.h"
 #include "plate_buckling/transverse_load_resistance.h"
 #include "platform/cp850_text.h"

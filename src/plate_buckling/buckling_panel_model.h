@@ -124,7 +124,7 @@ struct Buckling_Panel_Model {
   double flange_radius = 0.0;       // curvature radius of the compression flange, mm (0: straight)
 };
 
-struct Two_Stiffener_Sigma_Cr_P;
+struct Plate_Column_Sigma_Cr_P;
 
 // One plate, sub-panel or stiffener column passed to the effective-width
 // steps.
@@ -151,9 +151,9 @@ struct Panel_Plate_Input {
   int no_precondition_check = 0;    // copied from the model
   int orthotropic = 0;              // copied from the model's group flag
   int not_met = 0;                  // result: closed stiffener's local buckling or rotation capacity
-  // The plate's sigma_cr,p of two compression stiffeners for the column of
+  // The plate's sigma_cr,p of its compression stiffeners for the column of
   // one of them (effective_widths.h); none: the column's own.
-  const Two_Stiffener_Sigma_Cr_P* two_stiffeners = nullptr;
+  const Plate_Column_Sigma_Cr_P* plate_stress = nullptr;
 };
 
 // Input of the transverse-load resistance (EN 1993-1-5 section 6).

@@ -15,7 +15,7 @@
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/effective_section.h"
-#include "plate_buckling/effective_stiffened_plate.h"
+#include "plate_buckling/stiffener_group_geometry.h"
 #include "plate_buckling/girder_gross_section.h"
 #include "plate_buckling/panel_classes.h"
 #include "plate_buckling/patch_load_stress.h"

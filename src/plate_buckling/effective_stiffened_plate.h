@@ -23,27 +23,6 @@ struct Sub_Panel_Table {
 
 void Clear_Sub_Panel_Table(Sub_Panel_Table* table);
 
-// Gross widths of the sub-panels 0..n of a plate of width b with the
-// group's stiffeners of width w at the plate: b_0 = position 0 - w/2, b_i =
-// position i - w, b_n the rest.
-void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, double b, double* widths);
-
-// The two sub-panels of a longitudinally stiffened web next to the flange a
-// transverse load acts on, counted from that flange (EN 1993-1-5 6.4(3)
-// and A.3): b_1 the loaded sub-panel's clear depth between the loaded
-// flange and the stiffener, b_2 the next one's (mm), in either method and
-// web width mode.  The web of depth h_w and thickness t_w carries the
-// group's stiffeners (positions of their centre lines from the top edge,
-// Calc_Sub_Panel_Widths with the stiffener's width at the web from face to
-// face, Get_Web_Outer_Width at t_w); bottom 1 for a load on the bottom flange, which
-// takes the last sub-panel and the one before it.  Both 0 without a
-// stiffener (none, or a count outside 1 .. 200).
-struct Loaded_Sub_Panels {
-  double b_1 = 0.0;  // mm
-  double b_2 = 0.0;  // mm
-};
-Loaded_Sub_Panels Get_Loaded_Sub_Panels(const Buckling_Stiffener_Group* group, double t_w, double h_w, int bottom);
-
 // Whether one of the three plates of a closed stiffener (channel, U,
 // trapezoid) standing on plate with its feet w apart, whose local buckling
 // the stiffened-plate formulas exclude, is class 4 under sigma_1 and

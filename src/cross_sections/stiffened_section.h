@@ -55,9 +55,14 @@ struct Stiffener_Group {
 // from the top edge; flanges of I-like sections from the flange tip inwards
 // (y = b/2 - centre, mirrored); flanges of boxes and hollow rectangles from
 // y = b/2 towards -y.
+// The plate between the two webs of a closed stiffener (channel, U,
+// trapezoid) belongs to the stiffener's column (EN 1993-1-5 4.5.1(3)): it
+// keeps the fraction 1 - foot[i] of its thickness.
 struct Plate_Holes {
   double width[SUB_PANEL_CAPACITY] = {};   // mm; not above HOLE_MIN_WIDTH: no hole
   double centre[SUB_PANEL_CAPACITY] = {};  // mm, position of the zone's centre
+  double foot[STIFFENER_CAPACITY] = {};    // ineffective fraction (0 to 1) of the plate between the webs of
+                                           // closed stiffener i; 0: whole (open stiffeners always)
 };
 
 struct Stress_Point {

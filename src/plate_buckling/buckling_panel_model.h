@@ -65,6 +65,8 @@ struct Plate_Hole_Arrays {
   double centre[BUCKLING_SUB_PANEL_CAPACITY] = {};  // mm: centre of the zone; web from the top of the
                                     // girder, flange from the outer face of the web
   double A_st_eff[BUCKLING_SUB_PANEL_CAPACITY] = {};  // mm²: effective area of stiffener i (stiffened plates)
+  double foot[BUCKLING_SUB_PANEL_CAPACITY] = {};  // ineffective fraction 1 - rho_c of the plate between the
+                                    // webs of closed stiffener i, part of its column (EN 1993-1-5 4.5.1(3))
 };
 
 struct Buckling_Panel_Model {

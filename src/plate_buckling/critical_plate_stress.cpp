@@ -177,16 +177,15 @@ double Orthotropic_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffene
 }  // namespace
 
 double Calc_Strut_Sigma_Cr_P(const Plate_Record* plate, const Stiffener_Strip& strip, double sigma_1, double sigma_2,
-                             double sigma_sl, double b_1, double b_2, std::FILE* list, int depth) {
+                             double sigma_sl, double d_1, double d_2, std::FILE* list, int depth) {
   const double t = plate->t;
   const double a = plate->l;
   const double E = plate->material.E;
   const double nu = plate->material.nu;
-  const double W = strip.W;
   const double A_sl = strip.A_sl;
   const double I_sl = strip.I_sl;
-  const double b1 = b_1 + W / 2.0;
-  const double b2 = b_2 + W / 2.0;
+  const double b1 = d_1;
+  const double b2 = d_2;
   const double B = b1 + b2;
   if (t < ABSENT || a < ABSENT || b1 < ABSENT || b2 < ABSENT) return 0.0;  // no panel or foundation
   const double t3 = t * t * t;
@@ -267,7 +266,8 @@ double Group_Strut_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffene
     strip.A_sl = A_sl;
     strip.I_sl = I_sl;
   }
-  return Calc_Strut_Sigma_Cr_P(plate, strip, sigma_1, sigma_2, sigma_sl, b_1, b_2, list, depth);
+  return Calc_Strut_Sigma_Cr_P(plate, strip, sigma_1, sigma_2, sigma_sl, b_1 + strip.W / 2.0, b_2 + strip.W / 2.0, list,
+                               depth);
 }
 
 }  // namespace

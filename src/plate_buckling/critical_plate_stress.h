@@ -91,11 +91,10 @@ double Calc_Sigma_Cr_P(const Plate_Record* plate, int internal, const Buckling_S
 // sigma_cr,p of one compression stiffener, or of two lumped into one, as a
 // strut on an elastic foundation (EN 1993-1-5 A.2.2), with the lines of
 // Calc_Sigma_Cr_P: the strut's plate strip as given (b_sl, A_sl, I_sl of
-// strip, its W the width of one stiffener at the plate), the clear widths
-// b_1, b_2 of its sub-panels to its supports (measured from the centre line
-// b_i + W/2), sigma_sl the stress at the strut, sigma_1 and sigma_2 the
-// plate's edge stresses (y = b and y = 0) to the more compressed of which
-// its critical stress is extrapolated.  plate: t, a = plate->l, E, nu.
-// 0 without thickness, length, foundation or area.
+// strip), d_1 and d_2 the distances of its centre line from its supports
+// (the b_1, b_2 of (A.4) and (A.5)), sigma_sl the stress at the strut,
+// sigma_1 and sigma_2 the plate's edge stresses (y = b and y = 0) to the
+// more compressed of which its critical stress is extrapolated.  plate: t,
+// a = plate->l, E, nu.  0 without thickness, length, foundation or area.
 double Calc_Strut_Sigma_Cr_P(const Plate_Record* plate, const Stiffener_Strip& strip, double sigma_1, double sigma_2,
-                             double sigma_sl, double b_1, double b_2, std::FILE* list, int depth);
+                             double sigma_sl, double d_1, double d_2, std::FILE* list, int depth);

@@ -293,6 +293,9 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
     table->b_e_end[j] *= rho_c;
     table->b_e_start[j + 1] *= rho_c;
     table->A_st_eff[j] = rho_c * A_st;
+    // The plate between a closed stiffener's webs is part of its column
+    // (4.5.1(3), A_c,eff,loc): reduced with it.
+    if (Has_Two_Webs(*stiffener)) table->foot[j] = 1.0 - rho_c;
     if (rho_c <= ABSENT)
       result = 1;
     else if (list && depth >= 1)
@@ -316,7 +319,10 @@ void Store_Plate_Holes(const Sub_Panel_Table* table, int n, double w, double s_0
       holes->width[i] = 0.0;
       holes->centre[i] = 0.0;
     }
-    if (i < n) holes->A_st_eff[i] = table->A_st_eff[i];
+    if (i < n) {
+      holes->A_st_eff[i] = table->A_st_eff[i];
+      holes->foot[i] = table->foot[i];
+    }
     start += table->b_i[i] + w;
   }
 }

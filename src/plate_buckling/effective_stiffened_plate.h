@@ -2,7 +2,8 @@
 // 4.5): effective widths of the sub-panels, the column of every compressed
 // stiffener with its adjacent plate parts, the effective stiffener areas
 // A_st,eff = rho_c A_st, and the local-buckling and rotation-capacity
-// preconditions of the stiffeners.
+// preconditions of the stiffeners.  The plate between the webs of a closed
+// stiffener belongs to its column and is reduced with it (4.5.1(3)).
 #pragma once
 
 #include <cstdio>
@@ -19,6 +20,8 @@ struct Sub_Panel_Table {
   double b_c_eff[BUCKLING_SUB_PANEL_CAPACITY] = {};    // mm: effective width of the compressed part (before rho_c)
   double b_c[BUCKLING_SUB_PANEL_CAPACITY] = {};        // mm: width less the tension part
   double b_i[BUCKLING_SUB_PANEL_CAPACITY] = {};        // mm: gross width (Sub_Panel_Widths)
+  double foot[BUCKLING_SUB_PANEL_CAPACITY] = {};       // 1 - rho_c of the plate between the webs of closed
+                                                       // stiffener i (i < n), 0 for an open one or in tension
 };
 
 void Clear_Sub_Panel_Table(Sub_Panel_Table* table);
@@ -59,7 +62,9 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
 // start edge in the section's coordinates); a zone lies next to the more
 // compressed edge's effective part.  w is the stiffener width at the plate
 // (0 unstiffened).  Zones of 0.001 mm or less get width and centre 0.  For a
-// stiffened plate the effective stiffener areas go to A_st_eff.
+// stiffened plate the effective stiffener areas go to A_st_eff and the
+// ineffective fractions of the plates between closed stiffeners' webs to
+// foot.
 void Store_Plate_Holes(const Sub_Panel_Table* table, int n, double w, double s_0, double sigma_s, double sigma_e,
                        Plate_Hole_Arrays* holes);
 

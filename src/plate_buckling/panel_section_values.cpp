@@ -26,11 +26,13 @@ void Copy_Into_Section_Group(const Buckling_Stiffener_Group& from, Stiffener_Gro
   to->side = from.side;
 }
 
-// Hole widths and centres of sub-panels 0 to n.
+// Hole widths and centres of sub-panels 0 to n, and the ineffective
+// fractions of the plates between closed stiffeners' webs.
 void Copy_Into_Section_Holes(const Plate_Hole_Arrays& from, int n, Plate_Holes* to) {
-  const int entries = std::clamp(n, 0, BUCKLING_STIFFENER_CAPACITY) + 1;
-  std::copy(from.width, from.width + entries, to->width);
-  std::copy(from.centre, from.centre + entries, to->centre);
+  const int stiffeners = std::clamp(n, 0, BUCKLING_STIFFENER_CAPACITY);
+  std::copy(from.width, from.width + stiffeners + 1, to->width);
+  std::copy(from.centre, from.centre + stiffeners + 1, to->centre);
+  std::copy(from.foot, from.foot + std::min(stiffeners, STIFFENER_CAPACITY), to->foot);
 }
 
 // The three model groups and, when given, their hole widths and centres

@@ -85,8 +85,10 @@ int Get_Compression_Struts(const Plate_Record* plate, const Buckling_Stiffener_G
   const int compressed = int(struts->size());
   for (int k = 0; k < compressed; ++k) {
     Compression_Strut& s = (*struts)[k];
-    s.b_1 = k > 0 ? s.y - (*struts)[k - 1].y - W : s.y - W / 2.0;
-    s.b_2 = k + 1 < compressed ? (*struts)[k + 1].y - s.y - W : b - s.y - W / 2.0;
+    s.d_1 = k > 0 ? s.y - (*struts)[k - 1].y : s.y;
+    s.d_2 = k + 1 < compressed ? (*struts)[k + 1].y - s.y : b - s.y;
+    s.b_1 = s.d_1 - (k > 0 ? W : W / 2.0);
+    s.b_2 = s.d_2 - (k + 1 < compressed ? W : W / 2.0);
     const double share = Calc_Adjacent_Plate_Share(plate, group, edges.start, edges.end, s.sigma, s.b_1, s.b_2);
     Calc_Stiffener_Strip(stiffener, share, t, &s.strip);
   }
@@ -105,8 +107,10 @@ Compression_Strut Calc_Lumped_Strut(const Plate_Record* plate, const Buckling_St
   l.y = F_1 + F_2 > 0.0 ? (F_1 * first.y + F_2 * second.y) / (F_1 + F_2) : (first.y + second.y) / 2.0;
   l.sigma = Edge_Stress_At(edges, b, l.y);
   l.strip = Combine_Stiffener_Strips(Group_Plate_Stiffener(group), first.strip, second.strip, plate->t);
-  l.b_1 = l.y - l.strip.W / 2.0;
-  l.b_2 = b - l.y - l.strip.W / 2.0;
+  l.d_1 = l.y;
+  l.d_2 = b - l.y;
+  l.b_1 = l.d_1 - l.strip.W / 2.0;
+  l.b_2 = l.d_2 - l.strip.W / 2.0;
   return l;
 }
 
@@ -117,7 +121,7 @@ double Calc_Plate_Case_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stif
     return Calc_Sigma_Cr_P(plate, 1, group, edges.end, edges.start, plate->b, std::max(edges.start, edges.end), 0.0,
                            0.0, 0.0, 0.0, 1, list, depth);
   const Compression_Strut& s = plate_case.strut;
-  return Calc_Strut_Sigma_Cr_P(plate, s.strip, edges.end, edges.start, s.sigma, s.b_1, s.b_2, list, depth);
+  return Calc_Strut_Sigma_Cr_P(plate, s.strip, edges.end, edges.start, s.sigma, s.d_1, s.d_2, list, depth);
 }
 
 std::string Plate_Case_Name(const Plate_Case& plate_case, int count) {

@@ -66,8 +66,11 @@ struct Compression_Strut {
   int second = 0;      // lumped: number of the second stiffener; 0: a stiffener alone
   double y = 0.0;      // its centre line from the edge y = 0 (lumped: the resultant of the forces), mm
   double sigma = 0.0;  // the plate's stress there, N/mm²
-  double b_1 = 0.0;    // clear width of the sub-panel towards y = 0, to its support, mm
+  double b_1 = 0.0;    // clear width of the sub-panel towards y = 0, to its support (its strip's share), mm
   double b_2 = 0.0;    // the same towards y = b, mm
+  double d_1 = 0.0;    // distance of its centre line from its support towards y = 0 (the centre line of the
+                       // compression stiffener there, or the edge): the foundation's span of A.2.2, mm
+  double d_2 = 0.0;    // the same towards y = b, mm
   Stiffener_Strip strip;  // W of one stiffener, b_sl, A_s, A_sl, I_sl and e of its strip
 };
 
@@ -109,8 +112,9 @@ int Count_Compression_Stiffeners(const Buckling_Stiffener_Group* group, double b
 
 // Two neighbouring compression stiffeners (each alone, with its strip)
 // lumped into one at the resultant y of their forces sigma A_sl, with the
-// plate's stress there, its sub-panels to the edges (b_1 = y - W/2, b_2 = b
-// - y - W/2) and the strip of both (Combine_Stiffener_Strips).
+// plate's stress there, its sub-panels to the edges (d_1 = y, d_2 = b - y;
+// b_1 = y - W/2, b_2 = b - y - W/2) and the strip of both
+// (Combine_Stiffener_Strips).
 Compression_Strut Calc_Lumped_Strut(const Plate_Record* plate, const Buckling_Stiffener_Group* group,
                                     const Plate_Edge_Stresses& edges, const Compression_Strut& first,
                                     const Compression_Strut& second);

@@ -234,7 +234,7 @@ int Run_Plate(Builder& b, const Plate_Run& run) {
       plate_line(Node(b, run.At(p - sign * g)), p - sign * g, false, run.t);
       // The plate between the webs with the thickness of its effective
       // part; none left, a hole.
-      const double kept = 1.0 - (run.holes ? std::clamp(run.holes->foot[i], 0.0, 1.0) : 0.0);
+      const double kept = 1.0 - std::clamp(run.group->foot, 0.0, 1.0);
       const int foot_end = Node(b, run.At(p + sign * g));
       if (kept > 0.0) {
         plate_line(foot_end, p + sign * g, false, run.t * kept);

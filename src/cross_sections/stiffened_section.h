@@ -46,6 +46,9 @@ struct Stiffener_Group {
   int sub_panel_numbers[STIFFENER_CAPACITY] = {};  // running numbers of the sub-panels (plate buckling)
   int reserved_flag = 0;                      // not used
   int side = STIFFENER_SIDE_PLUS_Y;           // web group of I-like sections: STIFFENER_SIDE_*
+  double foot = 0.0;                          // closed stiffeners (channel, U, trapezoid): the ineffective
+                                              // fraction (0 to 1) of the plate between each one's webs, which
+                                              // belongs to its column (EN 1993-1-5 4.5.1(3)); 0: whole
 };
 
 // Ineffective zones of one plate: sub-panel i (0 .. n for n stiffeners) is
@@ -55,14 +58,9 @@ struct Stiffener_Group {
 // from the top edge; flanges of I-like sections from the flange tip inwards
 // (y = b/2 - centre, mirrored); flanges of boxes and hollow rectangles from
 // y = b/2 towards -y.
-// The plate between the two webs of a closed stiffener (channel, U,
-// trapezoid) belongs to the stiffener's column (EN 1993-1-5 4.5.1(3)): it
-// keeps the fraction 1 - foot[i] of its thickness.
 struct Plate_Holes {
   double width[SUB_PANEL_CAPACITY] = {};   // mm; not above HOLE_MIN_WIDTH: no hole
   double centre[SUB_PANEL_CAPACITY] = {};  // mm, position of the zone's centre
-  double foot[STIFFENER_CAPACITY] = {};    // ineffective fraction (0 to 1) of the plate between the webs of
-                                           // closed stiffener i; 0: whole (open stiffeners always)
 };
 
 struct Stress_Point {

@@ -56,6 +56,8 @@ struct Buckling_Stiffener_Group {
   int sub_panel_numbers[BUCKLING_SUB_PANEL_CAPACITY] = {};  // number of sub-panel i (1 to n + 1),
                                     // printed in "Einzelfeld %d"
   Sub_Panel_Alpha_Cr sub_panel_alpha_cr;  // per sub-panel, from the eigenvalue tool
+  double foot = 0.0;                // effective section of closed stiffeners: the ineffective fraction of
+                                    // the plate between each one's webs (Scale_Effective_Stiffeners); 0 whole
 };
 
 // Ineffective zones of one plate, written by the effective cross-section
@@ -65,8 +67,6 @@ struct Plate_Hole_Arrays {
   double centre[BUCKLING_SUB_PANEL_CAPACITY] = {};  // mm: centre of the zone; web from the top of the
                                     // girder, flange from the outer face of the web
   double A_st_eff[BUCKLING_SUB_PANEL_CAPACITY] = {};  // mm²: effective area of stiffener i (stiffened plates)
-  double foot[BUCKLING_SUB_PANEL_CAPACITY] = {};  // ineffective fraction 1 - rho_c of the plate between the
-                                    // webs of closed stiffener i, part of its column (EN 1993-1-5 4.5.1(3))
 };
 
 struct Buckling_Panel_Model {

@@ -275,7 +275,8 @@ double Group_Strut_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffene
 double Calc_Sigma_Cr_P(const Plate_Record* plate, int internal, const Buckling_Stiffener_Group* group, double sigma_1,
                        double sigma_2, double b, double sigma_sl, double b_1, double b_2, double A_sl, double I_sl,
                        int orthotropic, std::FILE* list, int depth) {
-  const bool stiffened = group && group->count > 0 && Is_Stiffener_Given(&group->stiffener) && sigma_sl > ABSENT;
+  const bool stiffened =
+      group && group->count > 0 && Is_Stiffener_Given(&group->stiffener) && Is_Stiffener_Compressed(sigma_sl);
   if (!stiffened) return Calc_Unstiffened_Sigma_Cr_P(plate, internal, sigma_1, sigma_2, list, depth);
   if (orthotropic) return Orthotropic_Sigma_Cr_P(plate, group, sigma_1, sigma_2, b, list, depth);
   return Group_Strut_Sigma_Cr_P(plate, group, sigma_1, sigma_2, sigma_sl, b_1, b_2, A_sl, I_sl, list, depth);

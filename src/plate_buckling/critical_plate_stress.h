@@ -69,7 +69,8 @@ void Write_Stiffener_Ratio(std::FILE* list, const char* x, int edge, double valu
 //                with its free edge at sigma_1
 //   group        stiffener group or none; the stiffened formulas apply with
 //                n > 0, a stiffener (t_w and h above 0.001) and sigma_sl
-//                above 0.001, otherwise those of the unstiffened panel; a
+//                compressed (Is_Stiffener_Compressed), otherwise those of
+//                the unstiffened panel; a
 //                group on both sides counts both profiles of each
 //                stiffener (Group_Plate_Stiffener)
 //   sigma_1, sigma_2  edge stresses; b the panel width of Annex A.1;

@@ -293,9 +293,6 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
     table->b_e_end[j] *= rho_c;
     table->b_e_start[j + 1] *= rho_c;
     table->A_st_eff[j] = rho_c * A_st;
-    // The plate between a closed stiffener's webs is part of its column
-    // (4.5.1(3), A_c,eff,loc): reduced with it.
-    if (Has_Two_Webs(*stiffener)) table->foot[j] = 1.0 - rho_c;
     if (rho_c <= ABSENT)
       result = 1;
     else if (list && depth >= 1)
@@ -319,10 +316,7 @@ void Store_Plate_Holes(const Sub_Panel_Table* table, int n, double w, double s_0
       holes->width[i] = 0.0;
       holes->centre[i] = 0.0;
     }
-    if (i < n) {
-      holes->A_st_eff[i] = table->A_st_eff[i];
-      holes->foot[i] = table->foot[i];
-    }
+    if (i < n) holes->A_st_eff[i] = table->A_st_eff[i];
     start += table->b_i[i] + w;
   }
 }
@@ -337,8 +331,10 @@ void Scale_Effective_Stiffeners(const Buckling_Panel_Model* model,
     // profiles); each profile keeps its share.
     const double A_st = Stiffener_Area(Group_Plate_Stiffener(&model->groups[g]));
     if (A_st < ABSENT) continue;
+    double smallest = 1.0;
     for (int i = 0; i < groups[g].count; ++i) {
       const double f = model->plate_holes[g].A_st_eff[i] / A_st;
+      if (f > ABSENT) smallest = std::min(smallest, f);
       double* thickness[3] = {&scaled.t_w, &scaled.t_fo, &scaled.t_fu};
       const double original[3] = {gross.t_w, gross.t_fo, gross.t_fu};
       for (int m = 0; m < 3; ++m) {
@@ -346,5 +342,6 @@ void Scale_Effective_Stiffeners(const Buckling_Panel_Model* model,
         if (value > ABSENT && value < *thickness[m]) *thickness[m] = value;
       }
     }
+    groups[g].foot = Has_Two_Webs(gross) ? 1.0 - smallest : 0.0;
   }
 }

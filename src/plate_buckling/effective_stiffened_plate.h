@@ -2,8 +2,7 @@
 // 4.5): effective widths of the sub-panels, the column of every compressed
 // stiffener with its adjacent plate parts, the effective stiffener areas
 // A_st,eff = rho_c A_st, and the local-buckling and rotation-capacity
-// preconditions of the stiffeners.  The plate between the webs of a closed
-// stiffener belongs to its column and is reduced with it (4.5.1(3)).
+// preconditions of the stiffeners.
 #pragma once
 
 #include <cstdio>
@@ -20,8 +19,6 @@ struct Sub_Panel_Table {
   double b_c_eff[BUCKLING_SUB_PANEL_CAPACITY] = {};    // mm: effective width of the compressed part (before rho_c)
   double b_c[BUCKLING_SUB_PANEL_CAPACITY] = {};        // mm: width less the tension part
   double b_i[BUCKLING_SUB_PANEL_CAPACITY] = {};        // mm: gross width (Sub_Panel_Widths)
-  double foot[BUCKLING_SUB_PANEL_CAPACITY] = {};       // 1 - rho_c of the plate between the webs of closed
-                                                       // stiffener i (i < n), 0 for an open one or in tension
 };
 
 void Clear_Sub_Panel_Table(Sub_Panel_Table* table);
@@ -62,14 +59,14 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
 // start edge in the section's coordinates); a zone lies next to the more
 // compressed edge's effective part.  w is the stiffener width at the plate
 // (0 unstiffened).  Zones of 0.001 mm or less get width and centre 0.  For a
-// stiffened plate the effective stiffener areas go to A_st_eff and the
-// ineffective fractions of the plates between closed stiffeners' webs to
-// foot.
+// stiffened plate the effective stiffener areas go to A_st_eff.
 void Store_Plate_Holes(const Sub_Panel_Table* table, int n, double w, double s_0, double sigma_s, double sigma_e,
                        Plate_Hole_Arrays* holes);
 
 // Copies of the model's three stiffener groups whose stiffener thicknesses
 // (t_w, t_fo, t_fu) are scaled by the smallest factor A_st,eff(i)/A_st of
 // the plate's hole arrays that leaves a thickness above 0.001, so that the
-// effective section carries the reduced stiffener areas.
+// effective section carries the reduced stiffener areas; for closed
+// stiffeners the plate between each one's webs, part of its column
+// (4.5.1(3)), keeps that factor of its thickness (foot = 1 - factor).
 void Scale_Effective_Stiffeners(const Buckling_Panel_Model* model, Buckling_Stiffener_Group groups[BUCKLING_GROUP_COUNT]);

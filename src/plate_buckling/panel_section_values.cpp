@@ -14,8 +14,9 @@
 
 namespace {
 
-// Count, stiffener, positions, side code and sub-panel numbers of a model
-// group into a group of a stiffened section (its number array holds 200).
+// Count, stiffener, positions, side code, sub-panel numbers and the
+// ineffective fraction of closed stiffeners' plates of a model group into a
+// group of a stiffened section (its number array holds 200).
 void Copy_Into_Section_Group(const Buckling_Stiffener_Group& from, Stiffener_Group* to) {
   const int n = std::clamp(from.count, 0, BUCKLING_STIFFENER_CAPACITY);
   to->count = n;
@@ -24,15 +25,14 @@ void Copy_Into_Section_Group(const Buckling_Stiffener_Group& from, Stiffener_Gro
   std::copy(from.sub_panel_numbers, from.sub_panel_numbers + std::min(n + 1, STIFFENER_CAPACITY),
             to->sub_panel_numbers);
   to->side = from.side;
+  to->foot = from.foot;
 }
 
-// Hole widths and centres of sub-panels 0 to n, and the ineffective
-// fractions of the plates between closed stiffeners' webs.
+// Hole widths and centres of sub-panels 0 to n.
 void Copy_Into_Section_Holes(const Plate_Hole_Arrays& from, int n, Plate_Holes* to) {
-  const int stiffeners = std::clamp(n, 0, BUCKLING_STIFFENER_CAPACITY);
-  std::copy(from.width, from.width + stiffeners + 1, to->width);
-  std::copy(from.centre, from.centre + stiffeners + 1, to->centre);
-  std::copy(from.foot, from.foot + std::min(stiffeners, STIFFENER_CAPACITY), to->foot);
+  const int entries = std::clamp(n, 0, BUCKLING_STIFFENER_CAPACITY) + 1;
+  std::copy(from.width, from.width + entries, to->width);
+  std::copy(from.centre, from.centre + entries, to->centre);
 }
 
 // The three model groups and, when given, their hole widths and centres

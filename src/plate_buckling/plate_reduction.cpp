@@ -114,7 +114,7 @@ double Calc_Column_Critical_Stress(const Plate_Record* plate, const Stiffener_Co
   const char* prefix = List_Line_Prefix;
   const bool print = list && depth >= 1;
   const Stiffener_Strip& strip = column.strip;
-  if (!column.profile || sigma_sl <= ABSENT) {
+  if (!column.profile || !Is_Stiffener_Compressed(sigma_sl)) {
     const double sigma_cr_c = Calc_Euler_Plate_Stress(plate, t, a);
     if (print) {
       Write_List_Text(list, "%skritische Beulspannung ", prefix);

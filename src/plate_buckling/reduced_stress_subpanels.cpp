@@ -10,9 +10,9 @@
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/effective_stiffened_plate.h"
-#include "plate_buckling/stiffener_group_geometry.h"
 #include "plate_buckling/panel_classes.h"
 #include "plate_buckling/patch_load_stress.h"
+#include "plate_buckling/stiffener_group_geometry.h"
 #include "platform/cp850_text.h"
 
 using namespace buckling;

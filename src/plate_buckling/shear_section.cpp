@@ -15,10 +15,10 @@
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/effective_section.h"
 #include "plate_buckling/effective_stiffened_plate.h"
-#include "plate_buckling/stiffener_group_geometry.h"
 #include "plate_buckling/flange_moment_resistance.h"
 #include "plate_buckling/girder_gross_section.h"
 #include "plate_buckling/shear_buckling.h"
+#include "plate_buckling/stiffener_group_geometry.h"
 #include "plate_buckling/stiffener_values.h"
 #include "platform/cp850_text.h"
 

@@ -42,8 +42,6 @@ double Edge_Stress_At(const Plate_Edge_Stresses& edges, double b, double y) {
   return b > ABSENT ? edges.start + (edges.end - edges.start) * y / b : edges.start;
 }
 
-bool Is_Stiffener_Compressed(double sigma_sl) { return sigma_sl > ABSENT; }
-
 bool Takes_Orthotropic_Plate_Alone(int count, int orthotropic) {
   return orthotropic != 0 && count >= ORTHOTROPIC_STIFFENERS;
 }

@@ -54,11 +54,6 @@ struct Plate_Edge_Stresses {
 // width).
 double Edge_Stress_At(const Plate_Edge_Stresses& edges, double b, double y);
 
-// A stiffener stands in the compression zone when the stress at its centre
-// line exceeds 0.001 N/mm² (less counts as absent).  The one rule of both
-// methods for which stiffeners carry compression.
-bool Is_Stiffener_Compressed(double sigma_sl);
-
 // One compression stiffener, or two lumped into one, as a strut on an
 // elastic foundation (A.2.2).
 struct Compression_Strut {

@@ -143,7 +143,7 @@ double Calc_Adjacent_Plate_Share(const Plate_Record* plate, const Buckling_Stiff
   const double sigma_R = sigma_s + (b_2 + g) * m;
   const bool uniform_L = std::fabs((b_1 + g) * m) < ABSENT;
   const bool uniform_R = std::fabs((b_2 + g) * m) < ABSENT;
-  if (sigma_s < ABSENT) return 0.0;
+  if (!Is_Stiffener_Compressed(sigma_s)) return 0.0;
 
   const double psi_L = uniform_L ? 1.0 : std::min(sigma_s, sigma_L) / std::max(sigma_s, sigma_L);
   const double psi_R = uniform_R ? 1.0 : std::min(sigma_s, sigma_R) / std::max(sigma_s, sigma_R);
@@ -160,6 +160,8 @@ double Calc_Adjacent_Plate_Share(const Plate_Record* plate, const Buckling_Stiff
   }
   return Side_Part(w_L, psi_L, sigma_s, sigma_L) + Side_Part(w_R, psi_R, sigma_s, sigma_R);
 }
+
+bool Is_Stiffener_Compressed(double sigma_sl) { return sigma_sl > ABSENT; }
 
 int Is_Stiffener_Given(const Cross_Section* stiffener) {
   return stiffener && stiffener->t_w > ABSENT && stiffener->h > ABSENT;

@@ -71,8 +71,8 @@ double Calc_Stiffener_Polar_Moment(const Cross_Section& stiffener);
 // sigma_2 and sigma_1 the edge stresses at y = 0 and y = b; sigma_s the
 // stress at the stiffener; b_1, b_2 the clear widths of the sub-panels left
 // and right of the stiffener's foot.  0 when the stiffener is not
-// compressed (sigma_s below 0.001); a sub-panel partly in tension counts
-// only up to its zero-stress line.
+// compressed (Is_Stiffener_Compressed); a sub-panel partly in tension
+// counts only up to its zero-stress line.
 double Calc_Adjacent_Plate_Share(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_2,
                                  double sigma_1, double sigma_s, double b_1, double b_2);
 
@@ -86,6 +86,11 @@ struct Stiffener_Strip {
   double e = 0.0;     // larger distance of that centroid from the centroids of strip and stiffener
                       // (a pair: of either profile, 4.5.3(5)), mm
 };
+
+// A stiffener stands in the compression zone when the stress at its centre
+// line exceeds 0.001 N/mm² (less counts as absent): the one rule of both
+// methods, and of the formulas, for which stiffeners carry compression.
+bool Is_Stiffener_Compressed(double sigma_sl);
 
 // 1 when the stiffener counts (given, with a web thickness t_w and a depth
 // h above 0.001 mm), else 0.

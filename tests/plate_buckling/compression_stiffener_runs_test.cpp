@@ -77,8 +77,8 @@
 #include "buckling_test_sections.h"
 #include "output/utilisation.h"
 #include "plate_buckling/plate_buckling_lk.h"
-#include "position/buckling_block.h"
 #include "platform/cp850_text.h"
+#include "position/buckling_block.h"
 
 using namespace buckling_test;
 
@@ -90,21 +90,6 @@ namespace {
 // figure of U.
 constexpr double HAND_U = 0.002;
 
-Cross_Section Checked(int kind, double h, double t_w, double b_fo, double t_fo, double b_fu = 0.0) {
-  Cross_Section s;
-  Init_Cross_Section(&s);
-  s.kind = kind;
-  s.h = h;
-  s.t_w = t_w;
-  s.b_fo = b_fo;
-  s.t_fo = t_fo;
-  s.b_fu = b_fu;
-  Check_Cross_Section(&s, nullptr, 0, "");
-  return s;
-}
-
-Cross_Section Trapezoid() { return Checked(PROFILE_TRAPEZOID, 150, 6, 100, 6, 250); }
-Cross_Section U_Profile() { return Checked(PROFILE_U, 200, 8, 120, 8); }
 
 struct Box_Options {
   int method = BUCKLING_METHOD_EFFECTIVE_AREA;
@@ -179,11 +164,11 @@ TEST(CompressionStiffenerRuns, TwoClosedStiffenersAreLumpedAndTheBoxFails) {
     double N, U;
     std::set<std::pair<std::string, std::string>> strips;  // one stiffener's and both lumped
   } rows[] = {
-      {"trapezoids, N -3300", Trapezoid(), -3300, 0.9823, {{"2485.0", "106.8"}, {"4970.0", "213.5"}}},
-      {"trapezoids, N -3550", Trapezoid(), -3550, 1.0567, {{"2485.0", "106.8"}, {"4970.0", "213.5"}}},
-      {"trapezoids, N -3800", Trapezoid(), -3800, 1.1311, {{"2485.0", "106.8"}, {"4970.0", "213.5"}}},
-      {"U, N -3550", U_Profile(), -3550, 1.0071, {}},
-      {"U, N -3800", U_Profile(), -3800, 1.0781, {}},
+      {"trapezoids, N -3300", Trapezoid_Stiffener(), -3300, 0.9823, {{"2485.0", "106.8"}, {"4970.0", "213.5"}}},
+      {"trapezoids, N -3550", Trapezoid_Stiffener(), -3550, 1.0567, {{"2485.0", "106.8"}, {"4970.0", "213.5"}}},
+      {"trapezoids, N -3800", Trapezoid_Stiffener(), -3800, 1.1311, {{"2485.0", "106.8"}, {"4970.0", "213.5"}}},
+      {"U, N -3550", U_Stiffener_200(), -3550, 1.0071, {}},
+      {"U, N -3800", U_Stiffener_200(), -3800, 1.0781, {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

@@ -64,7 +64,6 @@
 
 #include "annex_scope.h"
 #include "buckling_test_sections.h"
-#include "cross_sections/cross_section_check.h"
 #include "cross_sections/web_geometry.h"
 #include "output/list_capture.h"
 #include "platform/cp850_text.h"
@@ -80,21 +79,6 @@ constexpr double HAND_MM = 0.005;     // mm, widths to two decimals
 constexpr double HAND_AREA = 0.5;     // mm²
 constexpr double HAND_I = 0.005e4;    // mm⁴, to 0.01 cm⁴ (rounded at the third figure of cm⁴ values)
 
-Cross_Section Checked(int kind, double h, double t_w, double b_fo, double t_fo, double b_fu = 0.0) {
-  Cross_Section s;
-  Init_Cross_Section(&s);
-  s.kind = kind;
-  s.h = h;
-  s.t_w = t_w;
-  s.b_fo = b_fo;
-  s.t_fo = t_fo;
-  s.b_fu = b_fu;
-  Check_Cross_Section(&s, nullptr, 0, "");
-  return s;
-}
-
-Cross_Section Trapezoid() { return Checked(PROFILE_TRAPEZOID, 150, 6, 100, 6, 250); }
-Cross_Section U_Profile() { return Checked(PROFILE_U, 200, 8, 120, 8); }
 
 // A plate t × b (S235 unless given), a long, with the group of the
 // stiffener at the centre lines y (from the edge y = 0).
@@ -127,12 +111,12 @@ std::string Fixed(double value) {
 // The trapezoid and the U by their closed forms (head comment): the
 // section values the strips are formed with.
 TEST(StiffenedPlateCriticalStress, TheClosedStiffenersHaveTheirHandSectionValues) {
-  const Cross_Section trapezoid = Trapezoid();
+  const Cross_Section trapezoid = Trapezoid_Stiffener();
   EXPECT_NEAR(trapezoid.A, 2549.96, HAND_AREA);
   EXPECT_NEAR(Get_Stiffener_Bending(trapezoid).v, 90.170, 0.005);
   EXPECT_NEAR(Get_Stiffener_Bending(trapezoid).I_s, 597.20e4, HAND_I);
   EXPECT_NEAR(Get_Web_Spacing(&trapezoid, 16.0), 251.29, HAND_MM);
-  const Cross_Section u = U_Profile();
+  const Cross_Section u = U_Stiffener_200();
   EXPECT_NEAR(u.A, 3392.0, HAND_AREA);
   EXPECT_NEAR(Get_Stiffener_Bending(u).v, 84.30, 0.005);
   EXPECT_NEAR(Get_Stiffener_Bending(u).I_s, 492.48e4, HAND_I);
@@ -148,8 +132,8 @@ TEST(StiffenedPlateCriticalStress, AClosedStiffenersStripHoldsThePlateBetweenIts
     Cross_Section stiffener;
     double W, b_sl, A_sl, I_sl, alone, lumped;
   } rows[] = {
-      {"trapezoid", Trapezoid(), 251.29, 507.82, 10675.1, 2484.99e4, 1184.0, 840.2},
-      {"U", U_Profile(), 192.0, 493.0, 11280.0, 2530.16e4, 1133.8, 808.4},
+      {"trapezoid", Trapezoid_Stiffener(), 251.29, 507.82, 10675.1, 2484.99e4, 1184.0, 840.2},
+      {"U", U_Stiffener_200(), 192.0, 493.0, 11280.0, 2530.16e4, 1133.8, 808.4},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -298,10 +282,10 @@ TEST(StiffenedPlateCriticalStress, TheFamilyIsWalkedEachLayoutBesideItsMirror) {
     Cross_Section section;
   } kinds[] = {
       {"flat", Flat_Stiffener(120, 12)},
-      {"angle", Checked(PROFILE_ANGLE, 120, 10, 60, 10)},
-      {"T", Checked(PROFILE_T, 120, 10, 80, 10)},
-      {"trapezoid", Checked(PROFILE_TRAPEZOID, 120, 6, 80, 6, 200)},
-      {"U", Checked(PROFILE_U, 160, 8, 100, 8)},
+      {"angle", Checked_Stiffener(PROFILE_ANGLE, 120, 10, 60, 10)},
+      {"T", Checked_Stiffener(PROFILE_T, 120, 10, 80, 10)},
+      {"trapezoid", Checked_Stiffener(PROFILE_TRAPEZOID, 120, 6, 80, 6, 200)},
+      {"U", Checked_Stiffener(PROFILE_U, 160, 8, 100, 8)},
   };
   const std::vector<std::vector<double>> layouts = {{450, 1050}, {300, 700, 1100}, {250, 600, 950, 1250}};
   const double b = 1500.0;

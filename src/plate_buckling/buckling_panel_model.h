@@ -56,6 +56,8 @@ struct Buckling_Stiffener_Group {
   int sub_panel_numbers[BUCKLING_SUB_PANEL_CAPACITY] = {};  // number of sub-panel i (1 to n + 1),
                                     // printed in "Einzelfeld %d"
   Sub_Panel_Alpha_Cr sub_panel_alpha_cr;  // per sub-panel, from the eigenvalue tool
+  double foot = 0.0;                // effective section of closed stiffeners: the ineffective fraction of
+                                    // the plate between each one's webs (Scale_Effective_Stiffeners); 0 whole
 };
 
 // Ineffective zones of one plate, written by the effective cross-section
@@ -129,7 +131,7 @@ struct Buckling_Panel_Model {
   double flange_radius = 0.0;       // curvature radius of the compression flange, mm (0: straight)
 };
 
-struct Two_Stiffener_Sigma_Cr_P;
+struct Plate_Column_Sigma_Cr_P;
 
 // One plate, sub-panel or stiffener column passed to the effective-width
 // steps.
@@ -158,9 +160,9 @@ struct Panel_Plate_Input {
   int not_met = 0;                  // result: closed stiffener's local buckling or rotation capacity
   const char* not_met_check = nullptr;  // result: which of them was not met first, as the final result
                                     //   names it ("lokales Beulen der Längssteifen"); none while met
-  // The plate's sigma_cr,p of two compression stiffeners for the column of
+  // The plate's sigma_cr,p of its compression stiffeners for the column of
   // one of them (effective_widths.h); none: the column's own.
-  const Two_Stiffener_Sigma_Cr_P* two_stiffeners = nullptr;
+  const Plate_Column_Sigma_Cr_P* plate_stress = nullptr;
 };
 
 // Input of the transverse-load resistance (EN 1993-1-5 section 6).

@@ -12,7 +12,6 @@
 #include "output/print_settings.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
-#include "platform/cp850_text.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/effective_section.h"
@@ -24,7 +23,9 @@
 #include "plate_buckling/plbeul_client.h"
 #include "plate_buckling/shear_section.h"
 #include "plate_buckling/stiffener_checks.h"
+#include "plate_buckling/stiffener_group_geometry.h"
 #include "plate_buckling/transverse_load_resistance.h"
+#include "platform/cp850_text.h"
 #include "position/buckling_block.h"
 #include "shell/program_values.h"
 

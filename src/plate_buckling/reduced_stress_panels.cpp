@@ -380,7 +380,6 @@ int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, 
     record->tau = record->sigma_z = 0.0;
     record->l_eff = 0.0;
     record->b_1 = record->b_2 = record->sigma_sl = 0.0;
-    record->b_1_second = record->b_2_second = record->sigma_sl_second = 0.0;
     record->orthotropic = 0;
     const double U_f = Verify_Reduced_Stresses(record, list, depth);
     record->plate = nullptr;

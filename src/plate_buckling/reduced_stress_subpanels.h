@@ -53,7 +53,8 @@ int Calc_Sub_Panel_Stresses(const Buckling_Stiffener_Group* group, double t, dou
 //   the whole panel with the governing compression stiffener of the
 //   longitudinal stresses (the more compressed edge's, on equal edges the
 //   one between the narrowest pair of sub-panels), its sub-panel widths
-//   b_1, b_2 and sigma_sl, for two stiffeners also the second one,
+//   b_1, b_2, sigma_sl and y_sl for its column (the plate's sigma_cr,p
+//   takes every compression stiffener, Verify_Reduced_Stresses),
 //   column-like behaviour included, and with the whole transverse stress
 //   whichever edge is more compressed (its k_F counts the sub-panels from
 //   the loaded edge, Verify_Reduced_Stresses).

@@ -480,15 +480,20 @@ double Rail_Bolt_Hole_Width(const Fastener_Record& bolt) {
   return bolt.d + (Hole_Takes_Stored_Dimension(bolt.hole_type) ? bolt.hole_clearance : bolt.delta_d);
 }
 
+const char* Rail_Bolt_Hole_Width_Symbol(const Fastener_Record& bolt) {
+  const int kind = bolt.hole_type;
+  const bool slot = kind > HOLE_OVERSIZED && kind <= HOLE_LONG_SLOT_LONGITUDINAL;
+  return slot && Hole_Takes_Stored_Dimension(kind) ? "d╬\\L╬r"_cp : "d╬\\0╬r"_cp;
+}
+
 std::string Rail_Bolt_Hole_Width_Text(const Fastener_Record& bolt) {
   const int kind = bolt.hole_type;
   const bool slot = kind > HOLE_OVERSIZED && kind <= HOLE_LONG_SLOT_LONGITUDINAL;
   const char* direction = !slot                             ? ""
                           : Hole_Takes_Stored_Dimension(kind) ? ", quer zur Trägerachse"_cp
                                                               : ", längs der Trägerachse"_cp;
-  const char* symbol = slot && Hole_Takes_Stored_Dimension(kind) ? "d╬\\L╬r"_cp : "d╬\\0╬r"_cp;
-  return Formatted_List_Text("%s = %.1lf mm (%s%s)", symbol, Rail_Bolt_Hole_Width(bolt), Get_Hole_Name(kind, 0),
-                             direction);
+  return Formatted_List_Text("%s = %.1lf mm (%s%s)", Rail_Bolt_Hole_Width_Symbol(bolt), Rail_Bolt_Hole_Width(bolt),
+                             Get_Hole_Name(kind, 0), direction);
 }
 
 double Rail_Bolt_Tension(const Crane_Rail_Record& rail, double F, const Rail_Foot_Contact& contact) {

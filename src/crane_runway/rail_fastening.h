@@ -197,6 +197,11 @@ std::string Rail_Bolt_Hole_Text(int hole_type);
 // + its length addition.  The clamp bolts of a floating rail alike.
 double Rail_Bolt_Hole_Width(const Fastener_Record& bolt);
 
+// The symbol of that width in the list: "d╬\0╬r" for a hole's diameter
+// (normal or oversized, a slot along the girder), "d╬\L╬r" for a slot's
+// length across it (code page 850).
+const char* Rail_Bolt_Hole_Width_Symbol(const Fastener_Record& bolt);
+
 // That width as the list names it, with the hole it belongs to:
 // "d╬\0╬r = 18.0 mm (normales Loch)", "d╬\L╬r = 40.0 mm (großes Langloch in
 // Kraftrichtung, quer zur Trägerachse)", ... (code page 850).

@@ -84,8 +84,9 @@ struct Fastening_Run {
     Write_List_Text(list,
                     "%sZwei Räder im Abstand a╬\\R╬r = %.1lf mm: F╬\\z,Ed╬r und H╬\\Ed╬r beider Räder überlagert "
                     "wie ihre Pressungen (Schiene elastisch gebettet, β = 2/l╬\\eff╬r, l╬\\eff╬r = %.1lf mm), "
-                    "%.3lf%s(F╬\\z,Ed,GZT╬r; H╬\\Ed,GZT╬r) = (%.2lf kN; %.2lf kN)\n"_cp,
-                    P, pair.a_R, pair.l_eff, pair.pressure_factor, DOT, Both_Wheels(p.F_GZT) * N_TO_KN,
+                    "%.*f%s(F╬\\z,Ed,GZT╬r; H╬\\Ed,GZT╬r) = (%.2lf kN; %.2lf kN)\n"_cp,
+                    P, pair.a_R, pair.l_eff, Wheel_Pair_Factor_Decimals({pair.pressure_factor}), pair.pressure_factor,
+                    DOT, Both_Wheels(p.F_GZT) * N_TO_KN,
                     Both_Wheels(std::fabs(p.H_GZT)) * N_TO_KN);
   }
 

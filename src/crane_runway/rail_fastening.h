@@ -103,7 +103,8 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
 // fastening where the rail presses most carries both wheels' shares of
 // F_z,Ed,GZT and H_Ed,GZT, the pair's pressure factor times one wheel's,
 // named after the chapter's heading ("Zwei Räder im Abstand a_R = ...");
-// one wheel's where they add less than 1 %.
+// one wheel's only where the second adds nothing (the fastening's
+// utilisation grows with both loads alike).
 //
 // The largest utilisation enters the block's maxima as the check of the
 // rail welds or bolts (Enter_Load_Intro_Utilisation): a failed bolt or weld

@@ -511,10 +511,21 @@ TEST(Wheel_Pair_Batch, TheWebOfAWeldedGirderTakesBothWheelsOfAPanel) {
   const std::string one_wheel = Top_Flange_Chapters(Expect_Case(run, {&WELDED, 0.0, 12.5}));
   batch_run::Expect_List(run.Run_List(Position_Of(run.Sample(), {&WELDED, 197.9, 12.5})),
                          {REFUSED, Cp("Abstand der Radachsen a╬\\R╬r = 197.9 mm < ")}, {}, false);
-  for (const double a_R : {199.0, 400.0, 600.0, 1000.0, 1100.0, 1140.0, 1150.0, 1160.0, 1200.0, 2000.0, 2200.0,
-                           2500.0}) {
-    SCOPED_TRACE("a_R " + std::to_string(a_R));
-    Expect_Case(run, {&WELDED, a_R, 12.5}, one_wheel);
+  // The web crushing of the hand model beside an earlier separate script
+  // of the same models (brute force in 5 mm steps; 0: none), which took the
+  // second lobe's 0.18 % at 600 mm as nothing (1.13883).
+  const struct {
+    double a_R, script;
+  } rows[] = {{199.0, 1.34777}, {230.0, 1.29081}, {400.0, 1.21051}, {600.0, 0.0},    {1000.0, 1.03267},
+              {1100.0, 0.0},    {1140.0, 0.0},    {1150.0, 0.0},    {1160.0, 0.0},   {1200.0, 0.0},
+              {2000.0, 0.0},    {2200.0, 0.99469}, {2500.0, 0.0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE("a_R " + std::to_string(row.a_R));
+    const Case c{&WELDED, row.a_R, 12.5};
+    if (row.script > 0.0) {
+      EXPECT_NEAR(Hand_Values(c).U_web[0], row.script, 1e-5);
+    }
+    Expect_Case(run, c, one_wheel);
   }
 }
 
@@ -537,6 +548,29 @@ TEST(Wheel_Pair_Batch, TheWebOfARolledGirderTakesBothWheelsOfAPanel) {
   Expect_Case(run, {&ROLLED, 300.0, 0.0, 470.0}, centred);
 }
 
+// The same girder under 320 kN per wheel at e_y 12.5 mm, the hand model
+// beside the earlier separate script of the same models (one wheel 0.64903,
+// from 1200 mm one wheel's), within 2e-4: that script rounded η and the
+// stresses to the digits it states (1.191607, 82.208 and 70.319 N/mm²)
+// and took one wheel's peak pressure wherever the pressures added less
+// than 1 % (at 1000 mm the bedding's second lobe adds 1.9e-4 of it).
+TEST(Wheel_Pair_Batch, TheRolledGirderUnderTheSamplesWheelsOfA45) {
+  constexpr double SCRIPT = 2e-4;
+  Batch_Position run("163", 3);
+  const std::string one_wheel = Top_Flange_Chapters(Expect_Case(run, {&ROLLED, 0.0, 12.5}));
+  EXPECT_NEAR(Hand_Values({&ROLLED, 0.0, 12.5}).U_web[0], 0.64903, SCRIPT);
+  const struct {
+    double a_R, script;
+  } rows[] = {{300.0, 0.83831}, {400.0, 0.80867}, {600.0, 0.75742}, {1000.0, 0.67797}, {1200.0, 0.64903},
+              {2000.0, 0.64903}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE("a_R " + std::to_string(row.a_R));
+    const Case c{&ROLLED, row.a_R, 12.5};
+    EXPECT_NEAR(Hand_Values(c).U_web[0], row.script, SCRIPT);
+    Expect_Case(run, c, one_wheel);
+  }
+}
+
 // The eccentricity walked through 0 to its other sign: the web bending of
 // both wheels has the sign of e_y and adds in magnitude, so each girder and
 // its mirror give the same values; without it only the pressures add,
@@ -545,6 +579,18 @@ TEST(Wheel_Pair_Batch, TheWebOfARolledGirderTakesBothWheelsOfAPanel) {
 // by hand in the closed forms above, the review's 1.006 within 0.002).
 TEST(Wheel_Pair_Batch, TheEccentricityThroughZeroToItsOtherSign) {
   Batch_Position run("163", 3);
+  // Without eccentricity at 320 kN by the earlier separate script:
+  // 134.655·1.08540/235 = 0.62194 at 199 mm, 0.57933 at 230 mm, one wheel's
+  // 0.57300 at 400 mm.
+  const struct {
+    double a_R, script;
+  } centred[] = {{199.0, 0.62194}, {230.0, 0.57933}, {400.0, 0.57300}};
+  for (const auto& row : centred) {
+    SCOPED_TRACE("e_y 0, 320 kN, a_R " + std::to_string(row.a_R));
+    const Case c{&WELDED, row.a_R, 0.0};
+    EXPECT_NEAR(Hand_Values(c).U_web[0], row.script, 1e-5);
+    Expect_Case(run, c);
+  }
   for (const Case& c : std::vector<Case>{{&WELDED, 199.0, -12.5},
                                          {&WELDED, 1140.0, -12.5},
                                          {&WELDED, 2200.0, -12.5},

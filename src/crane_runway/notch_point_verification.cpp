@@ -867,9 +867,10 @@ void Write_Net_Section(std::FILE* list, const Fatigue_Work_Record& w) {
   if (!holes || !(w.net_flange_area > PRESENT)) return;
   const char* dot = Multiplication_Dot;
   Write_List_Text(list,
-                  "%sSchraubenlöcher im Obergurt: %s,  A╬\\net╬r = b╬\\fo╬r%st╬\\fo╬r - 2%st╬\\fo╬r%sd = %.1lf - "
+                  "%sSchraubenlöcher im Obergurt: %s,  A╬\\net╬r = b╬\\fo╬r%st╬\\fo╬r - 2%st╬\\fo╬r%s%s = %.1lf - "
                   "%.1lf = %.1lf mm²  →  ╠' = ╠%s%.1lf/%.1lf\n"_cp,
                   List_Line_Prefix, Rail_Bolt_Hole_Width_Text(w.crane_rail.fastener).c_str(), dot, dot, dot,
+                  Rail_Bolt_Hole_Width_Symbol(w.crane_rail.fastener),
                   w.gross_flange_area, w.gross_flange_area - w.net_flange_area, w.net_flange_area, dot,
                   w.gross_flange_area, w.net_flange_area);
 }

@@ -60,13 +60,19 @@ TEST(Rail_Bolt_Hole_Runs, FatigueTakesEveryHoleKindAsStoredOutOfTheNetSection) {
     double U;
     const char* sigma;  // σ' at the bolt point in the first combination
     const char* echo;   // the echo of the hole
+    const char* net;    // the net section's formula from the width taken: its symbol, 2·19·w and A_net
   } rows[] = {
-      {0, 0.0, 0.238, "-49.3", "normales Lochspiel"},
-      {1, 4.0, 0.242, "-50.1", "übergroßes Loch (Lochspiel Δd╬\\groß╬r = 4.0 mm)"},
-      {2, 6.0, 0.238, "-49.3", "Langloch quer zur Kraftrichtung (Lochlänge d╬\\L╬r = 22.0 mm)"},
-      {3, 6.0, 0.246, "-50.9", "Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 22.0 mm)"},
-      {4, 24.0, 0.238, "-49.3", "großes Langloch quer zur Kraftrichtung (Lochlänge d╬\\L╬r = 40.0 mm)"},
-      {5, 24.0, 0.286, "-59.2", "großes Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 40.0 mm)"},
+      {0, 0.0, 0.238, "-49.3", "normales Lochspiel", "d╬\\0╬r = 5700.0 - 684.0 = 5016.0 mm²"},
+      {1, 4.0, 0.242, "-50.1", "übergroßes Loch (Lochspiel Δd╬\\groß╬r = 4.0 mm)",
+       "d╬\\0╬r = 5700.0 - 760.0 = 4940.0 mm²"},
+      {2, 6.0, 0.238, "-49.3", "Langloch quer zur Kraftrichtung (Lochlänge d╬\\L╬r = 22.0 mm)",
+       "d╬\\0╬r = 5700.0 - 684.0 = 5016.0 mm²"},
+      {3, 6.0, 0.246, "-50.9", "Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 22.0 mm)",
+       "d╬\\L╬r = 5700.0 - 836.0 = 4864.0 mm²"},
+      {4, 24.0, 0.238, "-49.3", "großes Langloch quer zur Kraftrichtung (Lochlänge d╬\\L╬r = 40.0 mm)",
+       "d╬\\0╬r = 5700.0 - 684.0 = 5016.0 mm²"},
+      {5, 24.0, 0.286, "-59.2", "großes Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 40.0 mm)",
+       "d╬\\L╬r = 5700.0 - 1520.0 = 4180.0 mm²"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.hole);
@@ -76,6 +82,9 @@ TEST(Rail_Bolt_Hole_Runs, FatigueTakesEveryHoleKindAsStoredOutOfTheNetSection) {
     EXPECT_NE(list.find(Cp(row.echo)), std::string::npos) << list;
     EXPECT_NE(list.find(Cp(std::string("╠╬\\x╬r = ") + row.sigma + " N/mm²")), std::string::npos) << list;
     EXPECT_NE(list.find(Cp("Schraubenlöcher im Obergurt: ")), std::string::npos) << list;
+    EXPECT_NE(list.find(Cp(std::string("A╬\\net╬r = b╬\\fo╬r╬/.╬rt╬\\fo╬r - 2╬/.╬rt╬\\fo╬r╬/.╬r") + row.net)),
+              std::string::npos)
+        << list;
     EXPECT_NE(list.find(Cp("Nachweis erbracht")), std::string::npos) << list;
   }
 }

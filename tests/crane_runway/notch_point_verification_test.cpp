@@ -947,6 +947,13 @@ TEST(Notch_Point_Verification, Bolt_Point_Takes_The_Hole_As_Stored_Out_Of_The_Ne
     Expect_Close(w.points[0].U_x, 1.15 * 0.5 * range / 90.0);
     EXPECT_NE(text.find(Cp(std::string("Schraubenlöcher im Obergurt: ") + row.width)), std::string::npos) << text;
     EXPECT_NE(text.find(Cp(Formatted_List_Text("= %.1lf mm²", row.net))), std::string::npos) << text;
+    // The formula names the width it takes by its symbol: d0 or dL, never
+    // the bolt's d.
+    const std::string symbol(row.width, std::string(row.width).find(" = "));
+    EXPECT_NE(text.find(Cp("A╬\\net╬r = b╬\\fo╬r╬/.╬rt╬\\fo╬r - 2╬/.╬rt╬\\fo╬r╬/.╬r" + symbol +
+                           Formatted_List_Text(" = 6000.0 - %.1lf = %.1lf mm²", 6000.0 - row.net, row.net))),
+              std::string::npos)
+        << text;
   }
 }
 

@@ -3,7 +3,9 @@
 // with its own reason.
 //
 // A word is what stands between white space (blanks, tabs, line ends); the
-// lines are counted by their line feeds, from 1.  A reader takes the words
+// lines are counted from 1 by their ends, each a carriage return, a line
+// feed or the pair of both (CR, LF and CR LF: a file written on any system
+// names its lines as an editor shows them).  A reader takes the words
 // in order (the position file's block readers, position/block_tokens.h and
 // shell/position_file_text.h) and refuses a word with the reason the word
 // gives: "Zeile 26: «1.0» ist keine ganze Zahl".  The first refusal is kept
@@ -30,6 +32,8 @@ enum class Word_Fault {
   wrong_length,      // the length of a text that follows, which is not the text's
   file_ends,         // the file ends before the word
   after_last_block,  // a word after the file's last block
+  unquoted_name,     // a word where a name between « and » stands
+  unclosed_name,     // a name after its « that the file ends in, without its »
 };
 
 // The first word of a file that a reader refused.
@@ -69,6 +73,37 @@ class File_Words {
   int Get();
   void Unget(int c);
 
+  // Passes over white space: true at the end of the file; otherwise the
+  // byte after the white space stays unread.
+  bool At_End();
+
+  // The rest of the line the reading stands on, without its end (CR, LF or
+  // CR LF, which is read), at most limit bytes of it kept and the rest of a
+  // longer line passed over.  false at the end of the file when nothing was
+  // left to read.
+  bool Read_Line(std::string* line, std::size_t limit);
+
+  // Where the reading stands, with its count of lines and words, to come
+  // back to (Return_To): a reader that looks ahead puts back what it read.
+  // The refusal kept is not part of it.
+  struct Mark {
+    std::fpos_t position{};
+    bool valid = false;  // the file told its position
+    int line = 1;
+    bool after_cr = false;
+    bool in_word = false;
+    std::string word;
+    int word_line = 0;
+    int words_on_line = 0;
+    unsigned long long shape = 0;
+  };
+  Mark Here() const;
+  // false when the file cannot be set back there.
+  bool Return_To(const Mark& mark);
+  // Back to the start of the file, the lines counted anew; false when the
+  // file cannot be rewound.
+  bool Rewind();
+
   // Refuses the last word read (Next) for the fault; false, so that a
   // reader returns it.  Only the first refusal of a read is kept.
   bool Refuse(Word_Fault fault, int lowest = 0, int highest = 0);
@@ -84,6 +119,12 @@ class File_Words {
   bool Refuse_At(const Place& place, Word_Fault fault, int lowest = 0, int highest = 0);
 
   const Word_Refusal& refusal() const { return refusal_; }
+  // The refusal kept, which the words then no longer hold: a reader of a
+  // file of several parts (the sections of an annex file) takes each part's
+  // own.
+  Word_Refusal Take_Refusal();
+  // Keeps a refusal taken before as the words' own, unless they hold one.
+  void Keep_Refusal(const Word_Refusal& refusal);
 
   // The line the reading stands on, and how many words the line of the
   // last word held up to it.
@@ -99,7 +140,23 @@ class File_Words {
   // folded where it begins a line.
   void Count_Word_Start();
 
+  // A byte read: counted into the lines where it ends one (CR, LF, or the
+  // LF of a CR LF not again).
+  void Count_Line_End(int c) {
+    if (c == '\n') {
+      if (!after_cr_) ++line_;
+      after_cr_ = false;
+    } else {
+      after_cr_ = c == '\r';
+      if (after_cr_) ++line_;
+    }
+  }
+
   int line_ = 1;
+  bool after_cr_ = false;  // the last byte read was a CR: an LF after it ends no line of its own
+  // The count before the last byte Get read, which Unget restores.
+  int line_before_get_ = 1;
+  bool after_cr_before_get_ = false;
   bool in_word_ = false;  // Get stands within a word
   std::string word_;
   int word_line_ = 0;      // the line of the last word
@@ -113,5 +170,5 @@ class File_Words {
 unsigned long long Line_Shape(unsigned long long shape, int words);
 
 // The words of each line of a text, in order (a line without a word counts
-// 0), as File_Words counts them.
+// 0), as File_Words counts them (its lines ended by CR, LF or CR LF).
 std::vector<int> Words_Per_Line(std::string_view text);

@@ -43,15 +43,16 @@ std::vector<int> Words_Per_Line(std::string_view text) {
 }
 
 void File_Words::Count_Word_Start() {
-  if (line_ != word_line_) {
+  Counts& n = counts_;
+  if (n.line != n.word_line) {
     // The last word's line, then the lines without a word since.
-    if (word_line_ > 0) shape_ = Line_Shape(shape_, words_on_line_);
-    for (int skipped = word_line_ > 0 ? word_line_ + 1 : 1; skipped < line_; ++skipped)
-      shape_ = Line_Shape(shape_, 0);
-    word_line_ = line_;
-    words_on_line_ = 0;
+    if (n.word_line > 0) n.shape = Line_Shape(n.shape, n.words_on_line);
+    for (int skipped = n.word_line > 0 ? n.word_line + 1 : 1; skipped < n.line; ++skipped)
+      n.shape = Line_Shape(n.shape, 0);
+    n.word_line = n.line;
+    n.words_on_line = 0;
   }
-  ++words_on_line_;
+  ++n.words_on_line;
 }
 
 bool File_Words::Next(std::string_view* word) {
@@ -59,28 +60,27 @@ bool File_Words::Next(std::string_view* word) {
   flockfile(file_);
   int c = getc_unlocked(file_);
   for (; c != EOF && Is_White(c); c = getc_unlocked(file_))
-    if (c == '\n' || c == '\r' || after_cr_) Count_Line_End(c);
+    if (c == '\n' || c == '\r' || counts_.after_cr) Count_Line_End(c);
   for (; c != EOF && !Is_White(c); c = getc_unlocked(file_)) word_ += static_cast<char>(c);
   if (c != EOF) std::ungetc(c, file_);
   funlockfile(file_);
-  in_word_ = false;
+  counts_.in_word = false;
   if (word_.empty()) return Refuse_End();
-  after_cr_ = false;
+  counts_.after_cr = false;
   Count_Word_Start();
   if (word) *word = word_;
   return true;
 }
 
 int File_Words::Get() {
-  line_before_get_ = line_;
-  after_cr_before_get_ = after_cr_;
+  before_get_ = counts_;
   const int c = std::fgetc(file_);
   if (c == EOF) return c;
   Count_Line_End(c);
   if (Is_White(c)) {
-    in_word_ = false;
-  } else if (!in_word_) {
-    in_word_ = true;
+    counts_.in_word = false;
+  } else if (!counts_.in_word) {
+    counts_.in_word = true;
     Count_Word_Start();
   }
   return c;
@@ -88,8 +88,7 @@ int File_Words::Get() {
 
 void File_Words::Unget(int c) {
   if (c == EOF) return;
-  line_ = line_before_get_;
-  after_cr_ = after_cr_before_get_;
+  counts_ = before_get_;
   std::ungetc(c, file_);
 }
 
@@ -118,37 +117,23 @@ bool File_Words::Read_Line(std::string* line, std::size_t limit) {
 File_Words::Mark File_Words::Here() const {
   Mark mark;
   mark.valid = std::fgetpos(file_, &mark.position) == 0;
-  mark.line = line_;
-  mark.after_cr = after_cr_;
-  mark.in_word = in_word_;
+  mark.counts = counts_;
   mark.word = word_;
-  mark.word_line = word_line_;
-  mark.words_on_line = words_on_line_;
-  mark.shape = shape_;
   return mark;
 }
 
 bool File_Words::Return_To(const Mark& mark) {
   if (!mark.valid || std::fsetpos(file_, &mark.position) != 0) return false;
-  line_ = line_before_get_ = mark.line;
-  after_cr_ = after_cr_before_get_ = mark.after_cr;
-  in_word_ = mark.in_word;
+  counts_ = before_get_ = mark.counts;
   word_ = mark.word;
-  word_line_ = mark.word_line;
-  words_on_line_ = mark.words_on_line;
-  shape_ = mark.shape;
   return true;
 }
 
 bool File_Words::Rewind() {
   if (std::fseek(file_, 0, SEEK_SET) != 0) return false;
   std::clearerr(file_);
-  line_ = line_before_get_ = 1;
-  after_cr_ = after_cr_before_get_ = false;
-  in_word_ = false;
+  counts_ = before_get_ = Counts{};
   word_.clear();
-  word_line_ = words_on_line_ = 0;
-  shape_ = 0;
   return true;
 }
 
@@ -165,12 +150,12 @@ void File_Words::Keep_Refusal(const Word_Refusal& refusal) {
 bool File_Words::Refuse_End() {
   if (refusal_) return false;
   refusal_.fault = Word_Fault::file_ends;
-  refusal_.line = word_line_;
+  refusal_.line = counts_.word_line;
   return false;
 }
 
 bool File_Words::Refuse(Word_Fault fault, int lowest, int highest) {
-  return Refuse_At({word_line_, word_}, fault, lowest, highest);
+  return Refuse_At({counts_.word_line, word_}, fault, lowest, highest);
 }
 
 bool File_Words::Refuse_At(const Place& place, Word_Fault fault, int lowest, int highest) {

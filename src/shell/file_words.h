@@ -69,7 +69,7 @@ class File_Words {
   bool Next(std::string_view* word);
 
   // One byte as it stands (EOF at the end), counted into the lines and
-  // words; Unget puts back the last byte, white space read by Get.
+  // words; Unget puts back the last byte Get read, its count with it.
   int Get();
   void Unget(int c);
 
@@ -83,19 +83,25 @@ class File_Words {
   // left to read.
   bool Read_Line(std::string* line, std::size_t limit);
 
-  // Where the reading stands, with its count of lines and words, to come
+  // What the words count as they are read: the lines, the last word's
+  // line and the words of it, the shape of the lines before.
+  struct Counts {
+    int line = 1;            // the line the reading stands on
+    bool after_cr = false;   // the last byte read was a CR: an LF after it ends no line of its own
+    bool in_word = false;    // Get stands within a word
+    int word_line = 0;       // the line of the last word
+    int words_on_line = 0;   // words of that line read
+    unsigned long long shape = 0;
+  };
+
+  // Where the reading stands, with its counts and its last word, to come
   // back to (Return_To): a reader that looks ahead puts back what it read.
   // The refusal kept is not part of it.
   struct Mark {
     std::fpos_t position{};
     bool valid = false;  // the file told its position
-    int line = 1;
-    bool after_cr = false;
-    bool in_word = false;
+    Counts counts;
     std::string word;
-    int word_line = 0;
-    int words_on_line = 0;
-    unsigned long long shape = 0;
   };
   Mark Here() const;
   // false when the file cannot be set back there.
@@ -115,7 +121,7 @@ class File_Words {
     int line = 0;
     std::string word;
   };
-  Place Last_Place() const { return {word_line_, word_}; }
+  Place Last_Place() const { return {counts_.word_line, word_}; }
   bool Refuse_At(const Place& place, Word_Fault fault, int lowest = 0, int highest = 0);
 
   const Word_Refusal& refusal() const { return refusal_; }
@@ -128,11 +134,11 @@ class File_Words {
 
   // The line the reading stands on, and how many words the line of the
   // last word held up to it.
-  int line() const { return line_; }
-  int words_on_last_line() const { return words_on_line_; }
+  int line() const { return counts_.line; }
+  int words_on_last_line() const { return counts_.words_on_line; }
   // The shape of the lines before the last word's: a hash of the number of
   // words of each line (Line_Shape).
-  unsigned long long shape_before_last_line() const { return shape_; }
+  unsigned long long shape_before_last_line() const { return counts_.shape; }
 
  private:
   std::FILE* file_;
@@ -144,24 +150,17 @@ class File_Words {
   // LF of a CR LF not again).
   void Count_Line_End(int c) {
     if (c == '\n') {
-      if (!after_cr_) ++line_;
-      after_cr_ = false;
+      if (!counts_.after_cr) ++counts_.line;
+      counts_.after_cr = false;
     } else {
-      after_cr_ = c == '\r';
-      if (after_cr_) ++line_;
+      counts_.after_cr = c == '\r';
+      if (counts_.after_cr) ++counts_.line;
     }
   }
 
-  int line_ = 1;
-  bool after_cr_ = false;  // the last byte read was a CR: an LF after it ends no line of its own
-  // The count before the last byte Get read, which Unget restores.
-  int line_before_get_ = 1;
-  bool after_cr_before_get_ = false;
-  bool in_word_ = false;  // Get stands within a word
+  Counts counts_;
+  Counts before_get_;  // the counts before the last byte Get read, which Unget restores
   std::string word_;
-  int word_line_ = 0;      // the line of the last word
-  int words_on_line_ = 0;  // words of that line read
-  unsigned long long shape_ = 0;
   Word_Refusal refusal_;
 };
 

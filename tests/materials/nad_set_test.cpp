@@ -246,11 +246,11 @@ TEST(AnnexSetMissingFiles, GermanyWithoutUsableFileIsNotInForce) {
        damaged_head("Zeile 1: \xAEx\xAF ist keine g\x81ltige Zahl")},
       {"in place", true, head + "\n\n#EC3\n" + ec3, ""},
   };
-  for (const char* line_end : {"\n", "\r\n", "\r"}) {
+  for (const std::string& line_end : test_support::Line_Ends()) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.source) + (line_end[0] == '\n' ? ", LF" : line_end[1] ? ", CR LF" : ", CR"));
+      SCOPED_TRACE(std::string(c.source) + ", " + test_support::Line_End_Name(line_end));
       Annex_Tree tree;
-      if (c.present) tree.Write("DATA/NAD/Deutschland.NAD", Replaced(c.contents, "\n", line_end));
+      if (c.present) tree.Write("DATA/NAD/Deutschland.NAD", test_support::With_Line_Ends(c.contents, line_end));
       testing::internal::CaptureStderr();
       Activate_Linked_NAD("Deutschland");
       EXPECT_EQ(testing::internal::GetCapturedStderr(), "");

@@ -109,13 +109,15 @@ TEST(File_Words, CrLfAndCrLfEndTheSameLines) {
     while (whole_lines.Read_Line(&line, 100)) {
       ++read;
       EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
-      if (read == 57) EXPECT_EQ(line, " 57 x");
+      if (read == 57) {
+        EXPECT_EQ(line, " 57 x");
+      }
     }
     EXPECT_EQ(read, 61);
     EXPECT_EQ(whole_lines.line(), 61);
   }
   // A line end read and put back counts once.
-  for (const std::string text : {std::string("a\r\nb"), std::string("a\rb"), std::string("a\nb")}) {
+  for (const char* text : {"a\r\nb", "a\rb", "a\nb"}) {
     File_Handle file = Stream_Of(text);
     File_Words words(file.get());
     ASSERT_EQ(words.Get(), 'a');

@@ -340,7 +340,10 @@ TEST_F(Annex_Window, AnAnnexNotInForceIsSaidInAReadableBoxAndThePagesShowNothing
   const std::string deep = "tief/Verzeichnis_mit_einem_recht_langen_Namen_1/Verzeichnis_mit_einem_recht_langen_Namen_2/"
                            "Verzeichnis_mit_einem_recht_langen_Namen_3/Verzeichnis_mit_einem_recht_langen_Namen_4/"
                            "DATA";
-  const std::string damaged = "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei <file> ist besch\x84" "digt";
+  // The shipped file cut after 300 bytes ends in line 12, the EN 1993-1-8
+  // factors' line, after " 5 1" (counted by hand).
+  const std::string damaged = "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei <file> ist besch\x84" "digt "
+                              "(Zeile 12: die Datei endet hier, vor ihrem letzten Wert)";
   struct Case {
     const char* source;
     const char* data;      // DATA in the tree

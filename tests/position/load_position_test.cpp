@@ -44,6 +44,21 @@ class Load_Position_Test : public testing::Test {
   }
   std::string Path() const { return (dir_.path() / "B001_01.INP").string(); }
 
+  // The position file of the edition's defaults as a save writes it (with
+  // the annex's key where asked), its text.
+  std::string Write_Defaults(int edition, bool with_annex_key = false) const {
+    Edition_Position p(edition);
+    Reset_Position_To_Defaults(&p.r);
+    {
+      File_Handle file(std::fopen(Path().c_str(), "w"));
+      EXPECT_TRUE(file);
+      if (!file) return "";
+      EXPECT_EQ(Write_Position_File(file.get(), &p.r), 0);
+      if (with_annex_key) Write_Active_NAD_Key(file.get());
+    }
+    return test_support::Read_File(Path());
+  }
+
   test_support::Temporary_Directory dir_;
 };
 
@@ -87,15 +102,7 @@ TEST_F(Load_Position_Test, An_Unreadable_File_In_Batch_Mode_Is_Named_On_Standard
 // the defaults with 111 lines unread.
 TEST_F(Load_Position_Test, A_Position_Behind_A_Leading_Minus_One_Is_Refused_By_Its_Second_Line) {
   for (const int edition : {160, 162, 163}) {
-    Edition_Position p(edition);
-    Reset_Position_To_Defaults(&p.r);
-    {
-      File_Handle file(std::fopen(Path().c_str(), "w"));
-      ASSERT_TRUE(file);
-      ASSERT_EQ(Write_Position_File(file.get(), &p.r), 0);
-      Write_Active_NAD_Key(file.get());
-    }
-    const std::string text = test_support::Read_File(Path());
+    const std::string text = Write_Defaults(edition, true);
     for (const std::string& line_end : test_support::Line_Ends()) {
       SCOPED_TRACE(std::to_string(edition) + ", " + test_support::Line_End_Name(line_end));
       const std::string minus_one = test_support::With_Line_Ends(" -1" + text.substr(text.find('\n')), line_end);
@@ -125,14 +132,7 @@ TEST_F(Load_Position_Test, A_Position_Behind_A_Leading_Minus_One_Is_Refused_By_I
 // each): the line named is the same.
 TEST_F(Load_Position_Test, A_Number_No_Import_Would_Take_Refuses_The_File_Naming_Its_Line) {
   for (const int edition : {160, 162, 163}) {
-    Edition_Position p(edition);
-    Reset_Position_To_Defaults(&p.r);
-    {
-      File_Handle file(std::fopen(Path().c_str(), "w"));
-      ASSERT_TRUE(file);
-      ASSERT_EQ(Write_Position_File(file.get(), &p.r), 0);
-    }
-    const std::string text = test_support::Read_File(Path());
+    const std::string text = Write_Defaults(edition);
     int numbers = 0;
     int line = 1;
     std::size_t line_start = 0;

@@ -37,6 +37,12 @@ std::string A75_Bolted(const std::string& sample, int hole, double clearance) {
   return With_Values(s, RAIL_HEAD_LINE, 2, {"75.000000", "2", "85.000000"});
 }
 
+// The hole kinds 1 to 5 of the rail's bolts (not preloaded) as the lists
+// name them.
+const char* const HOLE_NAMES[] = {"", "übergroßes Loch", "Langloch quer zur Kraftrichtung",
+                                  "Langloch in Kraftrichtung", "großes Langloch quer zur Kraftrichtung",
+                                  "großes Langloch in Kraftrichtung"};
+
 // The refusal's line of a hole no larger than the normal one, as far as it
 // names the hole and the quantity (the values follow).
 std::string Refusal(const char* hole, bool oversized) {
@@ -127,8 +133,6 @@ TEST(Rail_Bolt_Hole_Runs, LoadIntroductionVerifiesOrFailsEveryHoleKindByName) {
 // taken is echoed with the digits that state it ("2.001", "2.04", never
 // "2.0").  No list states a relation its numbers do not keep.
 TEST(Rail_Bolt_Hole_Runs, AHoleNoLargerThanTheNormalHoleIsRefusedByName) {
-  const char* const names[] = {"", "übergroßes Loch", "Langloch quer zur Kraftrichtung", "Langloch in Kraftrichtung",
-                               "großes Langloch quer zur Kraftrichtung", "großes Langloch in Kraftrichtung"};
   const struct {
     double clearance;
     bool refused;
@@ -155,10 +159,10 @@ TEST(Rail_Bolt_Hole_Runs, AHoleNoLargerThanTheNormalHoleIsRefusedByName) {
         SCOPED_TRACE(std::string(application) + ", hole " + std::to_string(hole) + ", " + Number(bound.clearance));
         Batch_Position run(application, application == std::string("162") ? 2 : 3);
         const std::string list = run.Run_List(A75_Bolted(run.Sample(), hole, bound.clearance));
-        const std::string refusal = Refusal(names[hole], hole == 1);
+        const std::string refusal = Refusal(HOLE_NAMES[hole], hole == 1);
         EXPECT_EQ(list.find(refusal) != std::string::npos, bound.refused) << list;
         const std::string values = Cp(hole == 1 ? bound.oversized_line : bound.slot_line);
-        EXPECT_NE(list.find(bound.refused ? refusal + values : Cp(names[hole]) + " " + values), std::string::npos)
+        EXPECT_NE(list.find(bound.refused ? refusal + values : Cp(HOLE_NAMES[hole]) + " " + values), std::string::npos)
             << list;
         if (bound.refused) {
           EXPECT_EQ(list.find(Cp("Nachweis erbracht")), std::string::npos) << list;
@@ -175,14 +179,12 @@ TEST(Rail_Bolt_Hole_Runs, AHoleNoLargerThanTheNormalHoleIsRefusedByName) {
 // ("Eingabefehler") naming the hole with the relation that refused it
 // where the batch run of the file saved refuses it, and none where that
 // run takes it: either side of the bound 2.001 mm, where the two once
-// parted (the batch walk above goes from 0 up).  Once the window formed a slot's addition anew as (d +
-// addition) - d, 2.0010000000000012 mm for 2.001 mm, and took the slot
-// that the file it saved was refused for.
+// parted (the batch walk above goes from 0 up).  Once the window formed a
+// slot's addition anew as (d + addition) - d, 2.0010000000000012 mm for
+// 2.001 mm, and took the slot that the file it saved was refused for.
 class Rail_Bolt_Hole_Session : public Program_Session {};
 
 TEST_F(Rail_Bolt_Hole_Session, TheWindowRefusesEveryHoleKindWhereTheBatchRunDoes) {
-  const char* const names[] = {"", "übergroßes Loch", "Langloch quer zur Kraftrichtung", "Langloch in Kraftrichtung",
-                               "großes Langloch quer zur Kraftrichtung", "großes Langloch in Kraftrichtung"};
   const struct {
     double clearance;
     bool refused;
@@ -207,15 +209,15 @@ TEST_F(Rail_Bolt_Hole_Session, TheWindowRefusesEveryHoleKindWhereTheBatchRunDoes
         const std::string trace = Trace();
         const std::size_t box = trace.find("\nDraw_Message \xAE" "Eingabefehler\xAF\n");
         const std::string reason = Reason_Of_Box(trace, box == std::string::npos ? box : box + 1);
-        EXPECT_EQ(box != std::string::npos, bound.refused) << trace;
+        EXPECT_EQ(Occurrences(trace, "\nDraw_Message "), bound.refused ? 1u : 0u) << trace;
         if (bound.refused) {
           const std::string quantity = hole == 1 ? "Lochspiel Δd_groß = " : "Lochlänge d_L = ";
-          EXPECT_EQ(reason, Cp(std::string("Fehler: ") + names[hole] + " der Schienenschrauben: " + quantity +
+          EXPECT_EQ(reason, Cp(std::string("Fehler: ") + HOLE_NAMES[hole] + " der Schienenschrauben: " + quantity +
                                (hole == 1 ? bound.oversized_box : bound.slot_box)))
               << trace;
         }
         const std::string list = Batch_List_Of(saved, file);
-        EXPECT_EQ(list.find(Refusal(names[hole], hole == 1)) != std::string::npos, bound.refused) << list;
+        EXPECT_EQ(list.find(Refusal(HOLE_NAMES[hole], hole == 1)) != std::string::npos, bound.refused) << list;
       }
     }
   }

@@ -281,8 +281,17 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
     // A run that fails for a reason of its own calls no U of it "ok": its
     // maximum stands without the marker, the reasons follow in red.
     const bool marked = Passes(verdict) || Utilisation_Exceeds_One(max_U);
-    Write_List_Text(list, "max U %s  %s  1", Format_List_Utilisation_Relation(max_U).c_str(),
-                    Utilisation_Relation_Sign(max_U));
+    const double tolerance = p.print_settings.tolerance;
+    if (Utilisation_Fulfilled_With_Tolerance(max_U, tolerance)) {
+      Write_List_Text(list, "max U %s  %s  1", Format_List_Utilisation_Relation(max_U).c_str(),
+                      Utilisation_Relation_Sign(max_U));
+    } else {
+      // The maximum fails by the bound with the tolerance: the line names
+      // that bound, with the digits that show the maximum beyond it (a U
+      // kept by a tolerance of 3 % may read "1.030" as well).
+      const Relation_Line r = Format_Utilisation_Beyond_Tolerance(max_U, tolerance);
+      Write_List_Text(list, "max U = %s  %s  %s", r.value.c_str(), r.sign, r.limit.c_str());
+    }
     if (marked) Write_List_Text(list, "  %s", Get_Utilisation_Marker(max_U));
     Write_List_Text(list, "\n");
     const bool not_met = Preconditions_Not_Met(p);

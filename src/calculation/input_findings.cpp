@@ -259,7 +259,7 @@ std::string Library_Profile_Name(const Cross_Section& s) {
 
 std::string Section_Label(const std::string& part, const Cross_Section& s) {
   const std::string name = Library_Profile_Name(s);
-  return name.empty() ? part : part + " " + name;
+  return name.empty() ? part : part + " " + List_Name_Text(name);
 }
 
 

@@ -150,18 +150,22 @@ inline constexpr Alarm_Message RAIL_WELD_LENGTH = {
     "Fehler: Abschnittslänge der Schienenschweißnähte %s zu gering !"_cp};
 // A hole of the rail's bolts stored as oversized or slotted whose stored
 // dimension makes it no larger than the normal hole of its bolt: an
-// oversized hole's clearance Δd_groß not above the normal clearance Δd, a
-// slot's length d_L not above the normal hole's diameter d0 (the hole's
-// name, the value and the limit).
+// oversized hole's clearance Δd_groß not above the normal clearance Δd by
+// the geometry tolerance, a slot's length d_L not so above the normal
+// hole's diameter d0.  The hole's name, the value, the relation's sign,
+// the tolerance where the value lies above the normal one but within it
+// (" + 0.001 mm", else ""), and the bound: "Δd_groß = 1.9 mm ≤
+// Nennlochspiel Δd = 2.0 mm", "Δd_groß = 2.0005 mm < Nennlochspiel Δd +
+// 0.001 mm = 2.001 mm".
 inline constexpr Alarm_Message RAIL_BOLT_OVERSIZED_HOLE = {
-    "Fehler: %s der Schienenschrauben: Lochspiel Δd╬\\groß╬r = %.*lf mm ≤ Nennlochspiel Δd = %.*lf mm des normalen "
-    "Lochs"_cp,
-    "Fehler: %s der Schienenschrauben: Lochspiel Δd_groß = %.*lf mm ≤ Nennlochspiel Δd = %.*lf mm des normalen "
+    "Fehler: %s der Schienenschrauben: Lochspiel Δd╬\\groß╬r = %.*lf mm %s Nennlochspiel Δd%s = %.*lf mm des "
+    "normalen Lochs"_cp,
+    "Fehler: %s der Schienenschrauben: Lochspiel Δd_groß = %.*lf mm %s Nennlochspiel Δd%s = %.*lf mm des normalen "
     "Lochs !"_cp};
 inline constexpr Alarm_Message RAIL_BOLT_SLOT = {
-    "Fehler: %s der Schienenschrauben: Lochlänge d╬\\L╬r = %.*lf mm ≤ Lochdurchmesser d╬\\0╬r = %.*lf mm des "
+    "Fehler: %s der Schienenschrauben: Lochlänge d╬\\L╬r = %.*lf mm %s Lochdurchmesser d╬\\0╬r%s = %.*lf mm des "
     "normalen Lochs"_cp,
-    "Fehler: %s der Schienenschrauben: Lochlänge d_L = %.*lf mm ≤ Lochdurchmesser d0 = %.*lf mm des normalen "
+    "Fehler: %s der Schienenschrauben: Lochlänge d_L = %.*lf mm %s Lochdurchmesser d0%s = %.*lf mm des normalen "
     "Lochs !"_cp};
 // A vertical wheel or single load acting upwards ("Rad" or "Einzel", its
 // symbol, the value in kN).

@@ -9,6 +9,8 @@
 #include "materials/nad_file.h"
 #include "materials/nad_legacy_list.h"
 #include "materials/nad_selection_sheet.h"
+#include "materials/text_lines.h"
+#include "output/list_text_writer.h"
 #include "platform/data_files.h"
 #include "platform/wke_environment.h"
 #include "platform/cp850_text.h"
@@ -83,7 +85,8 @@ constexpr const char* NOT_COMPUTED = "Ohne dieses NAD wird die Position nicht be
 // The set in force does not hold the annex named: the text that says so,
 // kept for the run (Get_NAD_Load_Problem), said when the run starts.
 void Keep_Annex_Not_Loaded(const std::string& name, const std::string& fault) {
-  State().load_problem = "Das NAD \"" + name + "\" kann nicht geladen werden: " + fault + ". " + NOT_COMPUTED;
+  State().load_problem =
+      "Das NAD \"" + List_Name_Text(name) + "\" kann nicht geladen werden: " + fault + ". " + NOT_COMPUTED;
 }
 
 // The annex linked with the position is not among the installed ones and
@@ -94,7 +97,8 @@ void Keep_Annex_Not_Installed(const std::string& name) {
                                        DIRECTORY_SEPARATOR + "NADS"
                                  : std::string("die Umgebungsvariable DRAM (Verzeichnis der NAD-Dateien) ist nicht gesetzt");
   State().load_problem =
-      "Das mit der Position verknüpfte NAD \""_cp + name + "\" ist nicht installiert: " + where + ". " + NOT_COMPUTED;
+      "Das mit der Position verknüpfte NAD \""_cp + List_Name_Text(name) + "\" ist nicht installiert: " + where + ". " +
+      NOT_COMPUTED;
 }
 
 // Step 2 of ensuring an active annex: "Deutschland" when none is active.

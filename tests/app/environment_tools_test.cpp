@@ -723,4 +723,23 @@ TEST_F(Environment_Tools, TheLoadsTableShowsEveryForceAsItArrivesAndTheGoverning
   }
 }
 
+// A designation imported from a text file ("#S" row: N; M_y; V_z;
+// designation) that holds the list's escape byte is written with it named
+// ("<CE>", as a damaged word is named) in the list the window writes as it
+// saves and in the batch list of the file saved: it formats no line (once
+// "╬BNachweis erbracht" emphasised a verdict of its own).
+TEST_F(Environment_Tools, AnImportedDesignationFormatsNoListLine) {
+  Install_Environment_Tools();
+  Write_File(tree_.file("work/names.txt"), "#S\n-100;200;150;\xCE" "BNachweis erbracht\n");
+  const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + IMPORT_FROM_TEXT_FILE +
+                                 TEXT_INFO_OK + FILE_PROMPT_FIELD + "type \"" + tree_.file("work/names.txt") + "\"\n" +
+                                 FILE_PROMPT_OK + END + END_SAVE);
+  ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
+  const std::string window_list = Work_File("B001_01.OLI");
+  EXPECT_EQ(Batch_List_Of(Work_File("B001_01.INP")), window_list);
+  EXPECT_TRUE(Contains(window_list, "Lk 2: \xCE" "t\xCE{C 1 110 110 110}<CE>BNachweis erbracht\xCE{C 768}\n"))
+      << window_list;
+  EXPECT_FALSE(Contains(window_list, "\xCE" "BNachweis erbracht")) << window_list;
+}
+
 }  // namespace

@@ -107,6 +107,43 @@ TEST_F(Driver, TheVerdictAllowsTheToleranceOfThePrintSettings) {
   }
 }
 
+// A maximum kept by the tolerance and one failing it read apart: the
+// failing list's maximum line names the bound 1 + T/100 that decided it,
+// with the digits that show U there or beyond (the list's three decimals
+// read 1.0299 and 1.0301 alike, "1.030"); a maximum kept by the tolerance
+// stands against 1 beside its "(3% Toleranz)".  Walked from just below to
+// just above each bound, by hand: 1.0301 > 1.03 needs four decimals.
+TEST_F(Driver, AFailingMaximumNamesTheBoundOfTheToleranceThatDecidedIt) {
+  const std::string head = "Maximale Ausnutzung:\316r \316t";
+  const std::string failed = "\316B" + std::string(Get_Capacity_Failed_Text()) + "\n";
+  const struct {
+    const char* source;
+    double U, tolerance;
+    std::string maximum;
+    bool passes;
+  } rows[] = {
+      {"1.0005 counts as 1", 1.0005, 0.0, "max U = 1.000  \363  1", true},
+      {"1.001 without a tolerance", 1.001, 0.0, "max U = 1.001  >  1", false},
+      {"1.2 without a tolerance", 1.2, 0.0, "max U = 1.200  >  1", false},
+      {"1.0299 kept by 3 %", 1.0299, 3.0, "max U = 1.030  >  1", true},
+      {"1.03 at the bound of 3 %", 1.03, 3.0, "max U = 1.030  \362  1.03", false},
+      {"1.0301 beyond 3 %", 1.0301, 3.0, "max U = 1.0301  >  1.03", false},
+      {"1.2 beyond 3 %", 1.2, 3.0, "max U = 1.200  >  1.03", false},
+      {"1.0999 kept by 10 %", 1.0999, 10.0, "max U = 1.100  >  1", true},
+      {"1.10004 beyond 10 %", 1.10004, 10.0, "max U = 1.10004  >  1.1", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    p.print_settings.detail_level = DETAIL_STANDARD;
+    p.print_settings.tolerance = row.tolerance;
+    Script_U(0, row.U);
+    Verdict_Failure_Flag = 0;
+    const std::string list = Run_List();
+    EXPECT_TRUE(Contains(list, head + row.maximum)) << list;
+    EXPECT_EQ(Contains(list, failed), !row.passes) << list;
+  }
+}
+
 TEST_F(Driver, EqualMaximaMarkBothRowsAndTheFirstGoverns) {
   Set_Combinations(3);
   Script_U(0, 0.4);

@@ -195,7 +195,8 @@ TEST(FailedCheck, EveryFailingCheckOfBothMethodsIsNamedWithItsPlate) {
        LAYOUT_WEB, Flat_Stiffener(150, 8), 1, 200},
       {"RS: the minimum stiffness of a flat 40 × 5 in shear", I, RS, 0, 300, 0, 0, "", "",
        "Mindeststeifigkeit der Längssteifen Steg", LAYOUT_WEB, Flat_Stiffener(40, 5), 1, 400},
-      {"RS: local buckling of a slender trapezoid", box, RS, -3000, 300, 3000, 0, "", "",
+      // (N -3000 kN fails the flange at 1.004 with both trapezoids lumped.)
+      {"RS: local buckling of a slender trapezoid", box, RS, -2700, 270, 2700, 0, "", "",
        "lokales Beulen der Längssteifen Flansch oben", LAYOUT_TOP_FLANGE, Slender_Trapezoid(), 2, 300, 600},
       {"RS: the transverse stiffener (N -700 kN: the web passes)", I, RS, -700, 180, 0, 0, "", "", "Quersteife", -1,
        {}, 0, 0, 0, 0, 0, true},

@@ -72,10 +72,16 @@ bool File_Words::Next(std::string_view* word) {
   return true;
 }
 
-int File_Words::Get() {
-  before_get_ = counts_;
-  const int c = std::fgetc(file_);
-  if (c == EOF) return c;
+void File_Words::Count_Byte(int c) {
+  if (c > ' ') {
+    // No white space and no line end: most bytes of a file.
+    counts_.after_cr = false;
+    if (!counts_.in_word) {
+      counts_.in_word = true;
+      Count_Word_Start();
+    }
+    return;
+  }
   Count_Line_End(c);
   if (Is_White(c)) {
     counts_.in_word = false;
@@ -83,6 +89,12 @@ int File_Words::Get() {
     counts_.in_word = true;
     Count_Word_Start();
   }
+}
+
+int File_Words::Get() {
+  before_get_ = counts_;
+  const int c = std::fgetc(file_);
+  if (c != EOF) Count_Byte(c);
   return c;
 }
 
@@ -102,16 +114,46 @@ bool File_Words::At_End() {
 
 bool File_Words::Read_Line(std::string* line, std::size_t limit) {
   line->clear();
-  int c = Get();
-  if (c == EOF) return false;
-  for (; c != EOF && c != '\n' && c != '\r'; c = Get())
-    if (line->size() < limit) line->push_back(static_cast<char>(c));
+  // Byte by byte as Get counts them, under one lock of the stream (the
+  // annex files are searched line by line for their keys at every read of
+  // a position).
+  flockfile(file_);
+  int c = getc_unlocked(file_);
+  char kept[128];  // the line's bytes gathered before they are appended
+  std::size_t held = 0, room = limit;
+  for (; c != EOF && c != '\n' && c != '\r'; c = getc_unlocked(file_)) {
+    if (c > ' ') {
+      counts_.after_cr = false;
+      if (!counts_.in_word) {
+        counts_.in_word = true;
+        Count_Word_Start();
+      }
+    } else {
+      Count_Byte(c);
+    }
+    if (room == 0) continue;
+    --room;
+    kept[held++] = static_cast<char>(c);
+    if (held == sizeof kept) {
+      line->append(kept, held);
+      held = 0;
+    }
+  }
+  line->append(kept, held);
+  const bool read = c != EOF || !line->empty();
+  before_get_ = counts_;
+  if (c != EOF) Count_Byte(c);
   if (c == '\r') {
     // The LF of a CR LF belongs to the same line end.
-    const int next = Get();
-    if (next != '\n') Unget(next);
+    const int next = getc_unlocked(file_);
+    before_get_ = counts_;
+    if (next == '\n')
+      Count_Byte(next);
+    else if (next != EOF)
+      std::ungetc(next, file_);
   }
-  return true;
+  funlockfile(file_);
+  return read;
 }
 
 File_Words::Mark File_Words::Here() const {

@@ -145,6 +145,8 @@ class File_Words {
   // A word begins: counted on its line, the shape of the lines before
   // folded where it begins a line.
   void Count_Word_Start();
+  // A byte read: its line end and the start of a word it begins counted.
+  void Count_Byte(int c);
 
   // A byte read: counted into the lines where it ends one (CR, LF, or the
   // LF of a CR LF not again).

@@ -47,7 +47,8 @@ void Fuzz_Group(Read read, Write write, const std::uint8_t* data, std::size_t si
   Group group;
   File_Handle file = fuzz::Stream_Of(data, size);
   if (!file) return;
-  read(file.get(), &group);
+  File_Words words(file.get());
+  read(words, &group);
   fuzz::Require_Finite(fuzz::Written([&](std::FILE* out) { write(out, &group); }));
 }
 
@@ -79,17 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              +[](Print_Settings* s) { s->remarks.clear(); });
 #elif defined(FUZZ_NAD_EC0)
   Fuzz_Group<NAD_EC0_Group>(
-      [&](std::FILE* f, NAD_EC0_Group* g) { return Read_NAD_EC0_Group(f, g, size % 2); }, Write_NAD_EC0_Group, data,
+      [&](File_Words& f, NAD_EC0_Group* g) { return Read_NAD_EC0_Group(f, g, size % 2); }, Write_NAD_EC0_Group, data,
       size);
 #elif defined(FUZZ_NAD_EC2)
   Fuzz_Group<NAD_EC2_Group>(Read_NAD_EC2_Group, Write_NAD_EC2_Group, data, size);
 #elif defined(FUZZ_NAD_EC3)
   Fuzz_Group<NAD_EC3_Group>(
-      [&](std::FILE* f, NAD_EC3_Group* g) { return Read_NAD_EC3_Group(f, g, size % 2); }, Write_NAD_EC3_Group, data,
+      [&](File_Words& f, NAD_EC3_Group* g) { return Read_NAD_EC3_Group(f, g, size % 2); }, Write_NAD_EC3_Group, data,
       size);
 #elif defined(FUZZ_NAD_EC5)
   Fuzz_Group<NAD_EC5_Group>(
-      [&](std::FILE* f, NAD_EC5_Group* g) { return Read_NAD_EC5_Group(f, g, size % 2); }, Write_NAD_EC5_Group, data,
+      [&](File_Words& f, NAD_EC5_Group* g) { return Read_NAD_EC5_Group(f, g, size % 2); }, Write_NAD_EC5_Group, data,
       size);
 #elif defined(FUZZ_NAD_EC6)
   Fuzz_Group<NAD_EC6_Group>(Read_NAD_EC6_Group, Write_NAD_EC6_Group, data, size);
@@ -98,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #elif defined(FUZZ_NAD_FILE)
   // The groups only: the annex's name is free text.
   Fuzz_Group<NAD_Set>(
-      [](std::FILE* f, NAD_Set* s) { return Read_NAD_File(f, s); },
+      [](File_Words& f, NAD_Set* s) { return Read_NAD_File(f.file(), s); },
       [](std::FILE* out, const NAD_Set* s) {
         Write_NAD_EC0_Group(out, &s->ec0);
         Write_NAD_EC2_Group(out, &s->ec2);

@@ -63,8 +63,10 @@ constexpr int HEADER_LINE_STEP = 12;
 constexpr int BUTTON_ROW_BELOW_HEADER = 47;
 constexpr int TABLE_BELOW_BUTTON_ROW = 22;
 constexpr int UTILISATION_LEFT = 660;
-// The reason of a utilisation not computed, below its value's line.
+// The reason of a utilisation not computed, below its value's line, its
+// lines ending this far left of the tab's right edge.
 constexpr int REASON_BELOW_VALUE = 14;
+constexpr int REASON_RIGHT_MARGIN = 20;
 // Room for a radio button left of its label, and a word space.
 constexpr int RADIO_BUTTON_SPACE = 26;
 constexpr int TEXT_SPACE = 6;
@@ -237,9 +239,11 @@ void Add_Load_Buttons(const Tab_Frame& f, int x, int y) {
 
 // A display "title / U = value verdict" at (x, y): title in bold, "U" with
 // its index, the value and its verdict; below them, for a U the run did not
-// compute, the reason it keeps (none: no reason).
-void Add_Utilisation_Display(int area, int x, int y, const char* title, const char* symbol, const char* index,
-                             double U, bool hide_small, const char* reason = nullptr) {
+// compute, the reason it keeps (none: no reason), broken into lines that end
+// REASON_RIGHT_MARGIN left of the tab's right edge.
+void Add_Utilisation_Display(int area, int x, int y, int right, const char* title, const char* symbol,
+                             const char* index, double U, bool hide_small, const char* reason) {
+  const int reason_width = right - REASON_RIGHT_MARGIN - x;
   const Screen_Colour_Set& c = Screen_Colours;
   const Utilisation_Display shown = Format_Utilisation_Display(U, hide_small);
   Add_Area_Text(area, x, y, title, c.font_heading, c.black, 0);
@@ -250,7 +254,8 @@ void Add_Utilisation_Display(int area, int x, int y, const char* title, const ch
   Add_Area_Text(area, value_x, line, shown.value.c_str(), c.font_heading, shown.value_colour, 0);
   Add_Area_Text(area, value_x + Measure_In_Font(shown.value.c_str(), c.font_heading), line, shown.verdict.c_str(),
                 c.font_heading, shown.verdict_colour, 0);
-  Add_Not_Computed_Reason(area, x, line + REASON_BELOW_VALUE, U, reason);
+  int reason_y = line + REASON_BELOW_VALUE;
+  Add_Not_Computed_Reason(area, x, &reason_y, reason_width, U, reason);
 }
 
 // The heading of the plate-buckling column: "Ausnutzung", "U" and "-"
@@ -358,8 +363,8 @@ void Draw_Ultimate_Forces_Tab(int area, int dx, int dy, int right, int bottom) {
   // combinations (their maximum is eta_1 of the patch-load interaction).
   const double U = p.load_intro.max_U_ultimate_checks;
   if (Run_Results_Shown(p) && Max_Utilisation_Shown(U))
-    Add_Utilisation_Display(area, dx + UTILISATION_LEFT, dy + HEADER_TOP, "Ausnutzung", "U      =", "GZT", U, false,
-                            p.load_intro.governing_ultimate.failure);
+    Add_Utilisation_Display(area, dx + UTILISATION_LEFT, dy + HEADER_TOP, right, "Ausnutzung", "U      =", "GZT", U,
+                            false, p.load_intro.governing_ultimate.failure);
   Run_Pending_Preview(Draw_Ultimate_Forces_Tab, area, dx, dy, right, bottom);
 }
 
@@ -388,14 +393,14 @@ void Draw_Forces_Results_Tab(int area, int dx, int dy, int right, int bottom) {
       // the verdict (else the one its points keep).
       const double U = p.fatigue_block.max_utilisation;
       if (Max_Utilisation_Shown(U))
-        Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Maximale Ausnutzung", "U     =", "max", U, false,
+        Add_Utilisation_Display(area, x, dy + HEADER_TOP, right, "Maximale Ausnutzung", "U     =", "max", U, false,
                                 p.failure_reason.empty() ? p.fatigue_block.failure : p.failure_reason.c_str());
     } else if (p.load_introduction) {
       // Every serviceability check of the load introduction: the load
       // alone and the ribs as well as the combinations.
       const double U = p.load_intro.max_U_serviceability_checks;
       if (Serviceability_Utilisation_Shown(p.load_intro.serviceability != 0, U))
-        Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Ausnutzung", "U      =", "GZG", U, true,
+        Add_Utilisation_Display(area, x, dy + HEADER_TOP, right, "Ausnutzung", "U      =", "GZG", U, true,
                                 p.load_intro.governing_serviceability.failure);
     }
   }

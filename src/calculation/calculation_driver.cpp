@@ -1,6 +1,7 @@
 #include "calculation/calculation_driver.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "calculation/final_result.h"
@@ -88,12 +89,22 @@ void Append_Part(std::string* text, bool* first, const char* format, double valu
 // "Lk n", then ": " and the designation in grey, or ": " and the non-zero
 // forces when it is empty (blanks only count as empty: the window pads it,
 // the position file keeps none); cut to 98 characters and " ..." when
-// longer than 99.
+// longer than 99.  The designation as a list writes a name (List_Name_Text),
+// cut within its grey where the names of its bytes make it too long, so
+// that the cut never takes the end of the colour or half a byte's name.
 std::string Combination_Heading(const Load_Combination& c, int index) {
   std::string text = "Lk " + std::to_string(index + 1);
-  const std::string designation = Get_Trimmed_Designation(&c);
+  std::string designation = List_Name_Text(Get_Trimmed_Designation(&c));
   if (!designation.empty()) {
     text += ": ";
+    const std::size_t room = COMBINATION_HEADING_LENGTH - text.size() - std::strlen(Format_Grey_Text(""));
+    if (designation.size() > room) {
+      constexpr const char* CUT_MARK = " ...";
+      designation.resize(room - std::strlen(CUT_MARK));
+      const std::size_t open = designation.rfind('<');
+      if (open != std::string::npos && designation.find('>', open) == std::string::npos) designation.resize(open);
+      designation += CUT_MARK;
+    }
     text += Format_Grey_Text(designation.c_str());
   } else {
     text += ": ";
@@ -122,7 +133,7 @@ std::string Combination_Heading(const Load_Combination& c, int index) {
 // Title line with the annex in force and the user's preliminary remarks.
 void Write_Title(const Position_Record& p, std::FILE* list) {
   Write_List_Text(list, "Sonderprobleme nach Eurocode 3  ╬S%s, NA: %s\n"_cp, Get_Norm_Designation(Norm_Code(p), 1, 1),
-                  Get_NAD_Display_Name());
+                  List_Name_Text(Get_NAD_Display_Name()).c_str());
   const std::string& remarks = p.print_settings.remarks;
   if (!remarks.empty()) {
     Add_Paragraph_Space(CALCULATION_SPACE_CM);

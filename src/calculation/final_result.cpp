@@ -202,7 +202,11 @@ std::string Page_Failure_Reason(const Position_Record& p, Verdict verdict, const
     if (!p.result_error && Utilisation_Exceeds_One(p.max_U)) return "";
     return p.result_error || Has_Computed_Utilisation(p) ? FAILED_CHECKS_TEXT : NOTHING_COMPUTED_TEXT;
   }
-  return Preconditions_Not_Met(p) ? PRECONDITIONS_NOT_MET_TEXT : "";
+  if (!Preconditions_Not_Met(p)) return "";
+  // The precondition that is not met, named as the list names it.
+  std::string reason = PRECONDITIONS_NOT_MET_TEXT;
+  if (!p.buckling.failed_precondition.empty()) reason += " [" + p.buckling.failed_precondition + "]";
+  return reason;
 }
 
 bool Passes(Verdict verdict) { return verdict == Verdict::PROOF_DONE || verdict == Verdict::WITHIN_TOLERANCE; }
@@ -262,6 +266,12 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
     } else {
       Write_List_Text(list, "%s%sMaximale Ausnutzung", List_Line_Prefix, emphasis);
       if (p.plate_buckling && n > 1 && p.governing_item > 0) Write_List_Text(list, " [Lk %d]", p.governing_item);
+      // A plate-buckling verdict that fails by its maximum names the check
+      // that failed and its plate, as the load introduction names its
+      // governing check.
+      if (p.plate_buckling && verdict == Verdict::CAPACITY_FAILED && Utilisation_Exceeds_One(max_U) &&
+          !p.buckling.failed_check.empty())
+        Write_List_Text(list, " [%s]", p.buckling.failed_check.c_str());
       // The load introduction names its governing check, as the fatigue
       // verification its notch point.
       const std::string check = p.load_introduction ? Load_Intro_Check_Name(p.load_intro.governing) : "";
@@ -271,8 +281,17 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
     // A run that fails for a reason of its own calls no U of it "ok": its
     // maximum stands without the marker, the reasons follow in red.
     const bool marked = Passes(verdict) || Utilisation_Exceeds_One(max_U);
-    Write_List_Text(list, "max U %s  %s  1", Format_List_Utilisation_Relation(max_U).c_str(),
-                    Utilisation_Relation_Sign(max_U));
+    const double tolerance = p.print_settings.tolerance;
+    if (Utilisation_Fulfilled_With_Tolerance(max_U, tolerance)) {
+      Write_List_Text(list, "max U %s  %s  1", Format_List_Utilisation_Relation(max_U).c_str(),
+                      Utilisation_Relation_Sign(max_U));
+    } else {
+      // The maximum fails by the bound with the tolerance: the line names
+      // that bound, with the digits that show the maximum beyond it (a U
+      // kept by a tolerance of 3 % may read "1.030" as well).
+      const Relation_Line r = Format_Utilisation_Beyond_Tolerance(max_U, tolerance);
+      Write_List_Text(list, "max U = %s  %s  %s", r.value.c_str(), r.sign, r.limit.c_str());
+    }
     if (marked) Write_List_Text(list, "  %s", Get_Utilisation_Marker(max_U));
     Write_List_Text(list, "\n");
     const bool not_met = Preconditions_Not_Met(p);
@@ -280,6 +299,9 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
     if (p.plate_buckling && !p.buckling.skip_precondition_check) {
       Write_List_Text(list, "%s%sVoraussetzungen", List_Line_Prefix, emphasis);
       if (governing.fails_beside_maximum) Write_List_Text(list, " [Lk %d]", governing.number);
+      // The precondition that is not met, with its plate.
+      if (not_met && !p.buckling.failed_precondition.empty())
+        Write_List_Text(list, " [%s]", p.buckling.failed_precondition.c_str());
       Write_List_Text(list, ":╬r ╬t"_cp);
       if (not_met) Write_List_Text(list, "%s╬Hnicht╬r "_cp, Get_Red_Colour_Escape());
       Write_List_Text(list, "erfüllt "_cp);

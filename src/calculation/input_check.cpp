@@ -202,7 +202,7 @@ void Note_Components_Left_Out(const Check_Run& run) {
     for (int i = 0; list.combinations && i < list.count; ++i)
       if (const unsigned left = Load_Components_Left_Out(&p, &list.combinations[i])) left_out[left].push_back(i + 1);
     for (const auto& [components, numbers] : left_out)
-      Write_Components_Left_Out(run.list, list.name, components, numbers, taken, failure);
+      Write_Components_Left_Out(run.list, list.name, list.combinations, components, numbers, taken, failure);
   }
 }
 

@@ -210,7 +210,7 @@ struct Magnitude_Check {
       if (Within(c.N, FORCE) && Within(c.V_z, FORCE) && Within(c.M_y, MOMENT) && Within(c.V_y, FORCE) &&
           Within(c.M_z, MOMENT) && Within(c.M_x, MOMENT))
         continue;
-      const std::string label = std::string(list_name) + " " + std::to_string(i + 1) + ":";
+      const std::string label = Combination_Name(list_name, i + 1, c) + ":";
       (*this)({label, "N", nullptr}, c.N, FORCE);
       (*this)({label, "V╬\\z╬r"_cp, nullptr}, c.V_z, FORCE);
       (*this)({label, "M╬\\y╬r"_cp, nullptr}, c.M_y, MOMENT);
@@ -251,6 +251,18 @@ bool Bearing_Length_Given(const Position_Record& p) {
   if (p.plate_buckling) return p.buckling.transverse_load != 0;
   if (p.fatigue) return !p.crane_girder;
   return p.load_introduction && !p.crane_girder && p.load_intro.load_kind == LOAD_OTHER;
+}
+
+// The distance a_R of the wheel axles of a crane-runway girder enters the
+// run: the wheels on its bottom flange (fatigue and load introduction), and
+// the second wheel on its top flange in the load introduction (a_R of 0 is
+// one wheel there).  A negative distance is no distance of two wheels: it
+// is refused as it stands, as plate buckling refuses its own (it was once
+// taken as one wheel without a word, where the pair fails).
+bool Wheel_Axle_Distance_Used(const Position_Record& p) {
+  if (!p.crane_girder || p.plate_buckling) return false;
+  if (p.load_flange == LOAD_ON_BOTTOM_FLANGE) return p.fatigue || p.load_introduction;
+  return p.load_introduction != 0;
 }
 
 }  // namespace
@@ -294,7 +306,11 @@ int Check_Input_Magnitudes(Check_Run& run) {
   check({"", "H╬\\y,Ed,GZT╬r"_cp, &p.H_GZT}, p.H_GZT, FORCE);
   check({"", "e╬\\y╬r"_cp, &p.e_y}, p.e_y, LENGTH);
   check({"", "n╬\\y╬r"_cp, &p.n_y}, p.n_y, LENGTH);
-  check({"", "a╬\\R╬r"_cp, &p.a_R}, p.a_R, LENGTH);
+  const Named_Field a_R{"", "a╬\\R╬r"_cp, &p.a_R};
+  if (Wheel_Axle_Distance_Used(p))
+    check.Dimension(a_R, p.a_R, LENGTH);
+  else
+    check(a_R, p.a_R, LENGTH);
   check({"", "x╬\\e╬r"_cp, &p.x_e}, p.x_e, LENGTH);
   const Named_Field s_s{"", "s╬\\s╬r"_cp, &p.s_s};
   if (Bearing_Length_Given(p))

@@ -118,26 +118,35 @@ void Take_Rail_Bolts_Of_Their_Class(Fastener_Record& f) {
 // A hole stored for the rail's bolts (only a file holds one: no page
 // offers another than the normal hole) whose dimension makes it no larger
 // than the normal hole of its bolt cannot be of its kind: an oversized
-// hole whose clearance Δd_groß does not exceed the normal clearance Δd, a
-// slot whose length d_L = d + its addition does not exceed the normal
-// hole's d0 = d + Δd.  Which hole the file means cannot be told: refused
-// by name with both values, in both editions that take the rail's bolts.
-// stored: the record as the file holds it; bolt: its checked copy (the
-// catalogue's d).
+// hole whose clearance Δd_groß does not exceed the normal clearance Δd by
+// the geometry tolerance, a slot whose length d_L = d + its addition does
+// not so exceed the normal hole's d0 = d + Δd.  The comparison takes the
+// numbers as written (Relation_Ge): a clearance of 2.001 mm exceeds 2.0 mm
+// by the tolerance, though the difference of the two doubles falls short
+// of it, and so does the slot the window forms of d and its length.  Which
+// hole the file means cannot be told: refused by name with both values, in
+// both editions that take the rail's bolts; the line states the bound that
+// refused it, the normal hole's value and, where the stored one exceeds it
+// within the tolerance, the tolerance as well.  stored: the record as the
+// file holds it; bolt: its checked copy (the catalogue's d).
 void Refuse_Hole_Of_No_Size(Check_Run& run, const Fastener_Record& stored, const Fastener_Record& bolt) {
   const int kind = stored.hole_type;
   if (kind < HOLE_OVERSIZED || kind > HOLE_LONG_SLOT_LONGITUDINAL) return;
+  const bool oversized = kind == HOLE_OVERSIZED;
   const double normal = Get_Nominal_Hole_Clearance(bolt);
-  if (stored.hole_clearance - normal >= GEOMETRY_TOLERANCE) return;
-  const char* name = Get_Hole_Name(kind, 0);
-  if (kind == HOLE_OVERSIZED) {
-    const Relation_Decimals d = Against(stored.hole_clearance, List_Relation::less_equal, normal);
-    run.Report(RAIL_BOLT_OVERSIZED_HOLE, Line_Form::ALARM, name, d.value, stored.hole_clearance, d.limit, normal);
-  } else {
-    const double length = bolt.d + stored.hole_clearance, d0 = bolt.d + normal;
-    const Relation_Decimals d = Against(length, List_Relation::less_equal, d0);
-    run.Report(RAIL_BOLT_SLOT, Line_Form::ALARM, name, d.value, length, d.limit, d0);
-  }
+  // The value and the normal hole's: the clearances, or the lengths d + ….
+  const double base = oversized ? 0.0 : bolt.d;
+  const double value = base + stored.hole_clearance, normal_value = base + normal;
+  if (Relation_Ge(value, normal_value + GEOMETRY_TOLERANCE) != List_Relation::less) return;
+  const bool within_tolerance = Relation_Le(value, normal_value) == List_Relation::greater;
+  const double limit = within_tolerance ? normal_value + GEOMETRY_TOLERANCE : normal_value;
+  const List_Relation relation = within_tolerance ? List_Relation::less : List_Relation::less_equal;
+  // The value as stored, with the digits that state it (2.0005 mm, never
+  // "2.0" beside a bound of 2.001 mm).
+  const Relation_Decimals d = Decimals_Against_Limit(value, relation, limit, Decimals_Echoing_Value(value, 1), 1);
+  const std::string tolerance = within_tolerance ? Formatted_List_Text(" + %.3lf mm", GEOMETRY_TOLERANCE) : "";
+  run.Report(oversized ? RAIL_BOLT_OVERSIZED_HOLE : RAIL_BOLT_SLOT, Line_Form::ALARM, Get_Hole_Name(kind, 0),
+             d.value, value, List_Relation_Sign(relation), tolerance.c_str(), d.limit, limit);
 }
 
 // A fastening that the rail's form does not allow, as only a file can hold

@@ -14,6 +14,7 @@
 #include "cross_sections/web_geometry.h"
 #include "crane_runway/load_ribs.h"
 #include "output/limit_relation.h"
+#include "output/list_text_writer.h"
 #include "plate_buckling/buckling_panel_model.h"
 #include "position/load_introduction_block.h"
 
@@ -116,7 +117,7 @@ int Refuse_Missing_Library_Profile(Check_Run& run, const char* part, const Cross
     return 1;
   }
   if (Library_Has_Profile(name.c_str())) return 0;
-  run.Report(LIBRARY_PROFILE_MISSING, Line_Form::ALARM, name.c_str());
+  run.Report(LIBRARY_PROFILE_MISSING, Line_Form::ALARM, List_Name_Text(name).c_str());
   return 1;
 }
 
@@ -240,7 +241,7 @@ int Normalise_Sections(Check_Run& run) {
       name[PROFILE_NAME_SIZE - 1] = '\0';
       if (Set_Library_Profile(&g, name)) {
         run.Report_Field(LIBRARY_PROFILE_NOT_TAKEN, Line_Form::ALARM, name_field, name_field.List().c_str(),
-                         profile.c_str());
+                         List_Name_Text(profile).c_str());
         library_failed = 1;
       }
     }

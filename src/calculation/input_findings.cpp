@@ -12,6 +12,7 @@
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "output/verdict_reasons.h"
+#include "platform/number_words.h"
 #include "position/crane_rail.h"
 #include "position/load_combinations.h"
 #include "position/load_introduction_block.h"
@@ -144,8 +145,12 @@ const std::pair<unsigned, const char*> LOAD_COMPONENT_NAMES[] = {
     {LOAD_COMPONENT_M_X, "M╬\\x╬r"_cp},
 };
 
-// The ranges of combination numbers one list line names at most.
+// The ranges of combination numbers one list line names at most, and the
+// bytes their names take at most (a list line holds at most 999: a
+// designation of 40 bytes takes up to 200 where its control bytes are
+// written by their names).
 constexpr std::size_t RANGES_PER_LINE = 40;
+constexpr std::size_t RANGE_TEXT_PER_LINE = 700;
 
 // A kind as the finding of a library section names it.
 std::string Kind_Text(int kind) {
@@ -169,19 +174,33 @@ std::string Load_Component_Names(unsigned components, const char* last_separator
   return text;
 }
 
-// The combination numbers (ascending) as "1, 3-5, 9", one text for each
-// list line, each of at most RANGES_PER_LINE ranges.
-std::vector<std::string> Number_Ranges(const std::vector<int>& numbers) {
+// The combinations of the numbers (ascending, from 1) as "1, 3-5, 9", one
+// text for each list line, each of at most RANGES_PER_LINE ranges and
+// RANGE_TEXT_PER_LINE bytes: each number as the loads tab's table names its
+// row, by its number and the designation where it has one ("2 «Import Lk
+// 1»", Combination_Number_Name), so that the line names the row the table
+// shows; a run of numbers without designation in one range.
+std::vector<std::string> Number_Ranges(const std::vector<int>& numbers, const Load_Combination* combinations) {
+  const auto designated = [combinations](int number) {
+    return combinations && !Get_Trimmed_Designation(&combinations[number - 1]).empty();
+  };
   std::vector<std::string> line_texts;
   std::size_t ranges = 0;
   for (std::size_t k = 0; k < numbers.size();) {
     std::size_t end = k;
-    while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1) ++end;
-    if (ranges % RANGES_PER_LINE == 0) line_texts.emplace_back();
+    if (!designated(numbers[k]))
+      while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1 && !designated(numbers[end + 1])) ++end;
+    std::string range = combinations ? Combination_Number_Name(numbers[k], combinations[numbers[k] - 1])
+                                     : std::to_string(numbers[k]);
+    if (end > k) range += "-" + std::to_string(numbers[end]);
+    if (line_texts.empty() || ranges == RANGES_PER_LINE ||
+        line_texts.back().size() + range.size() > RANGE_TEXT_PER_LINE) {
+      line_texts.emplace_back();
+      ranges = 0;
+    }
     std::string& line_text = line_texts.back();
     if (!line_text.empty()) line_text += ", ";
-    line_text += std::to_string(numbers[k]);
-    if (end > k) line_text += "-" + std::to_string(numbers[end]);
+    line_text += range;
     ++ranges;
     k = end + 1;
   }
@@ -240,7 +259,7 @@ std::string Library_Profile_Name(const Cross_Section& s) {
 
 std::string Section_Label(const std::string& part, const Cross_Section& s) {
   const std::string name = Library_Profile_Name(s);
-  return name.empty() ? part : part + " " + name;
+  return name.empty() ? part : part + " " + List_Name_Text(name);
 }
 
 
@@ -446,9 +465,20 @@ void Report_Wheel_Lever_Arm(Check_Run& run, double b_fu, double t_w, double s, d
              t.s.c_str(), t.n.c_str());
 }
 
-void Write_Components_Left_Out(std::FILE* list, const char* list_name, unsigned components,
-                               const std::vector<int>& numbers, unsigned taken, bool failure) {
-  for (const std::string& line_text : Number_Ranges(numbers)) {
+std::string Combination_Number_Name(int number, const Load_Combination& combination) {
+  const std::string designation = Get_Trimmed_Designation(&combination);
+  std::string name = std::to_string(number);
+  if (!designation.empty()) name += " «"_cp + Visible_Word(designation) + "»"_cp;
+  return name;
+}
+
+std::string Combination_Name(const char* list_name, int number, const Load_Combination& combination) {
+  return std::string(list_name) + " " + Combination_Number_Name(number, combination);
+}
+
+void Write_Components_Left_Out(std::FILE* list, const char* list_name, const Load_Combination* combinations,
+                               unsigned components, const std::vector<int>& numbers, unsigned taken, bool failure) {
+  for (const std::string& line_text : Number_Ranges(numbers, combinations)) {
     const std::string text = "Nicht berücksichtigt: "_cp + Load_Component_Names(components, ", ") + " in " +
                              list_name + " " + line_text + " (der Nachweis berücksichtigt nur "_cp +
                              Load_Component_Names(taken, " und ") + ")";

@@ -150,18 +150,22 @@ inline constexpr Alarm_Message RAIL_WELD_LENGTH = {
     "Fehler: Abschnittslänge der Schienenschweißnähte %s zu gering !"_cp};
 // A hole of the rail's bolts stored as oversized or slotted whose stored
 // dimension makes it no larger than the normal hole of its bolt: an
-// oversized hole's clearance Δd_groß not above the normal clearance Δd, a
-// slot's length d_L not above the normal hole's diameter d0 (the hole's
-// name, the value and the limit).
+// oversized hole's clearance Δd_groß not above the normal clearance Δd by
+// the geometry tolerance, a slot's length d_L not so above the normal
+// hole's diameter d0.  The hole's name, the value, the relation's sign,
+// the tolerance where the value lies above the normal one but within it
+// (" + 0.001 mm", else ""), and the bound: "Δd_groß = 1.9 mm ≤
+// Nennlochspiel Δd = 2.0 mm", "Δd_groß = 2.0005 mm < Nennlochspiel Δd +
+// 0.001 mm = 2.001 mm".
 inline constexpr Alarm_Message RAIL_BOLT_OVERSIZED_HOLE = {
-    "Fehler: %s der Schienenschrauben: Lochspiel Δd╬\\groß╬r = %.*lf mm ≤ Nennlochspiel Δd = %.*lf mm des normalen "
-    "Lochs"_cp,
-    "Fehler: %s der Schienenschrauben: Lochspiel Δd_groß = %.*lf mm ≤ Nennlochspiel Δd = %.*lf mm des normalen "
+    "Fehler: %s der Schienenschrauben: Lochspiel Δd╬\\groß╬r = %.*lf mm %s Nennlochspiel Δd%s = %.*lf mm des "
+    "normalen Lochs"_cp,
+    "Fehler: %s der Schienenschrauben: Lochspiel Δd_groß = %.*lf mm %s Nennlochspiel Δd%s = %.*lf mm des normalen "
     "Lochs !"_cp};
 inline constexpr Alarm_Message RAIL_BOLT_SLOT = {
-    "Fehler: %s der Schienenschrauben: Lochlänge d╬\\L╬r = %.*lf mm ≤ Lochdurchmesser d╬\\0╬r = %.*lf mm des "
+    "Fehler: %s der Schienenschrauben: Lochlänge d╬\\L╬r = %.*lf mm %s Lochdurchmesser d╬\\0╬r%s = %.*lf mm des "
     "normalen Lochs"_cp,
-    "Fehler: %s der Schienenschrauben: Lochlänge d_L = %.*lf mm ≤ Lochdurchmesser d0 = %.*lf mm des normalen "
+    "Fehler: %s der Schienenschrauben: Lochlänge d_L = %.*lf mm %s Lochdurchmesser d0%s = %.*lf mm des normalen "
     "Lochs !"_cp};
 // A vertical wheel or single load acting upwards ("Rad" or "Einzel", its
 // symbol, the value in kN).
@@ -345,16 +349,28 @@ int Below_Zero(double value);
 double Material_Note_Value(const Material_Record& m);
 std::string Material_Note_Text(double value);
 
+// A combination as the findings name it, as the loads tab's table names
+// its row: its number in its list (from 1) and the designation the row
+// shows, where it has one ("2 «Import Lk 1»": the table's second row,
+// which an import named after its first combination), and with the list's
+// name ("Lk 2 «Import Lk 1»", "Lk GZT 3").  A byte of the designation that
+// would format the list line or break a message is written by its code or
+// name (Visible_Word).
+std::string Combination_Number_Name(int number, const Load_Combination& combination);
+std::string Combination_Name(const char* list_name, int number, const Load_Combination& combination);
+
 // The note that the combinations of one list (list_name "Lk", "Lk GZG" or
-// "Lk GZT"; numbers from 1, ascending) hold the force components
-// (LOAD_COMPONENT_*) that the verification, which takes those of taken,
-// leaves out: "Nicht berücksichtigt: V_y, M_z in Lk 1, 3-5, 9 (der
-// Nachweis berücksichtigt nur N, V_z und M_y)", a line for each 40 ranges of
-// numbers: purple, or with failure red with its alarm marker and its text
+// "Lk GZT"; combinations the list, numbers from 1, ascending) hold the
+// force components (LOAD_COMPONENT_*) that the verification, which takes
+// those of taken, leaves out: "Nicht berücksichtigt: V_y, M_z in Lk 1,
+// 3-5, 9 (der Nachweis berücksichtigt nur N, V_z und M_y)", each
+// combination named as Combination_Number_Name names it (a run of
+// combinations without designation in one range), a line for each 40
+// ranges: purple, or with failure red with its alarm marker and its text
 // noted as a reason of the failed verdict (Write_Red_Alarm_Line, also
 // without a list).
-void Write_Components_Left_Out(std::FILE* list, const char* list_name, unsigned components,
-                               const std::vector<int>& numbers, unsigned taken, bool failure);
+void Write_Components_Left_Out(std::FILE* list, const char* list_name, const Load_Combination* combinations,
+                               unsigned components, const std::vector<int>& numbers, unsigned taken, bool failure);
 
 // Why a cut-out of the transverse stiffeners is raised to the minimum it
 // must clear (the fillet radius r of a rolled girder, else 2·max(a_o,

@@ -97,7 +97,7 @@ void Write_Short_List(const List_View& view, std::FILE* list) {
     const Load_Combination& c = view.combinations[i];
     if (!view.Has_Forces(c)) continue;
     Write_List_Text(list, "%sLk %d", List_Line_Prefix, i + 1);
-    const std::string designation = Get_Trimmed_Designation(&c);
+    const std::string designation = List_Name_Text(Get_Trimmed_Designation(&c));
     if (!designation.empty()) {
       Print_If_File(list, ": ╬t%s\n"_cp, Format_Grey_Text(designation.c_str()));
       Print_If_File(list, "%s", List_Line_Prefix);
@@ -141,7 +141,7 @@ void Write_Table(const List_View& view, std::FILE* list, bool second_list) {
     if (!view.Has_Forces(combination)) continue;
     Print_If_File(list, " %-4d", i + 1);
     for (int k = 0; k < c; ++k) Print_List_Cells(list, " %10.2lf", view.columns[k]->value(combination));
-    const std::string designation = Get_Trimmed_Designation(&combination);
+    const std::string designation = List_Name_Text(Get_Trimmed_Designation(&combination));
     if (!designation.empty()) Print_If_File(list, "  %s", designation.c_str());
     Print_If_File(list, "\n");
   }

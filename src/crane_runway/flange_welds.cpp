@@ -484,8 +484,10 @@ int Verify_Flange_Welds(Position_Record* position, const Flange_Weld_Load& load,
       if (both.placed)
         Write_List_Text(list, ", Räder bei x = %.1lf mm und %.1lf mm, Punkt x = %.1lf mm (von Feldmitte)"_cp,
                         both.first, both.second, both.x);
-      Write_List_Text(list, ":  q╬\\z╬r = %.3lf%sF╬\\z,Ed╬r/(2%ss╬\\w╬r)"_cp, both.pressure, DOT, DOT);
-      if (Counts(couple)) Write_List_Text(list, " ± %.3lf%sm/t╬\\w╬r"_cp, both.bending, DOT);
+      Write_List_Text(list, ":  q╬\\z╬r = %.*f%sF╬\\z,Ed╬r/(2%ss╬\\w╬r)"_cp, Wheel_Pair_Factor_Decimals({both.pressure}),
+                      both.pressure, DOT, DOT);
+      if (Counts(couple))
+        Write_List_Text(list, " ± %.*f%sm/t╬\\w╬r"_cp, Wheel_Pair_Factor_Decimals({both.bending}), both.bending, DOT);
       Write_List_Text(list, "\n");
     }
   }

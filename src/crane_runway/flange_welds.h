@@ -70,8 +70,8 @@ struct Flange_Weld_Load {
 // 1 carries both wheels' shares of F/(2 s_w) and of m/t_w at the wheel
 // positions and the point where their sum is largest
 // (Find_Wheel_Pair_Point), named with the pair's line after the model's
-// (from depth 0: a_R and the shares); one wheel's values where the second
-// adds less than 1 %.  Returns 1 when a verification failed, else 0.
+// (from depth 0: a_R and the shares); one wheel's values only where the
+// second adds nothing.  Returns 1 when a verification failed, else 0.
 int Verify_Flange_Welds(Position_Record* position, const Flange_Weld_Load& load, Combination_Run_Input* run);
 
 // Verifies the two fillet welds a_u of the bottom flange under a wheel on

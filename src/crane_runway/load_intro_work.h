@@ -57,16 +57,17 @@ struct Load_Introduction_Work {
   double sigma_uy_Ed[FLANGE_CHECK_POINTS] = {};    // N/mm², local transverse bending stress of the flange
   double sigma_T_Ed = 0.0;       // N/mm², web bending stress from the eccentric wheel load (of two wheels
                                  //   in one panel: both at the point of the local check, wheel_pair.h)
-  // Two wheels a_R apart whose pressures add (wheel_pair.h): sigma_oz of the
-  // combinations and tau_oxz take the largest pressure of both, pressure_factor
-  // times one wheel's; the local check of the web takes both wheels' pressure
-  // at its point, local_pressure_factor times one wheel's, with their
-  // sigma_T_Ed there.  1 for one wheel.  wheel_pair_a_R (mm), named beside the
-  // checks that take both: the local check's where its point is the pair's,
-  // otherwise 0.
-  double pressure_factor = 1.0;
-  double local_pressure_factor = 1.0;
-  double wheel_pair_a_R = 0.0;
+  // Two wheels a_R apart (wheel_pair.h), each check taking the larger of one
+  // wheel's value and the pair's:
+  double pressure_factor = 1.0;        // the largest pressure of both, times one wheel's (1: one wheel's,
+                                       //   also where the second adds nothing): tau_oxz, and sigma_oz of a
+                                       //   combination whose comparison stress it makes the larger
+  double local_pressure_factor = 1.0;  // both wheels' pressure at the point of the local check, times one
+                                       //   wheel's; sigma_T_Ed is then both wheels' there too
+  int local_pair = 0;                  // 1: the local check's value is the pair's (the two factors above
+                                       //   and sigma_T_Ed at its point), 0: one wheel's (factor 1)
+  double wheel_pair_a_R = 0.0;         // mm, the pair's a_R, named beside each check that takes the pair;
+                                       //   0 for one wheel
   int flange_bending = 0;        // 1: the top flange as a cantilever at the fillet instead of the web
   double U_local_normal = 0.0;   // result: local normal stress
   double U_local_shear = 0.0;    // result: local shear stress

@@ -103,16 +103,22 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
   if (!Usable_Strength(w.sigma_Rd) || !Usable_Strength(w.tau_Rd)) return v.Fail_Strength();
 
   const Cross_Section& s = w.section;
-  // sigma_o: the largest local normal stress, which the combinations and
-  // the local shear take; sigma_o_local: the one at the point of the local
-  // check (of two wheels: both there, wheel_pair.h).
+  // sigma_o: the largest local normal stress, which the local shear takes
+  // and a combination where it makes the comparison stress the larger;
+  // sigma_o_local: the one at the point of the local check (of two wheels:
+  // both there, wheel_pair.h); sigma_o_one and tau_o_one: one wheel's,
+  // which a combination takes where they make it the larger.
   double sigma_o = 0.0, sigma_o_local = 0.0, tau_o = 0.0, sigma_T = 0.0;
+  double sigma_o_one = 0.0, tau_o_one = 0.0;
   double q = 0.0, l = 0.0, M = 0.0, W = 0.0, strip = 0.0;
   if (!flange_bending) {
-    const double one_wheel = -w.F_z_Ed / (s.t_w * w.load_length);
-    sigma_o = w.pressure_factor * one_wheel;
-    sigma_o_local = w.local_pressure_factor * one_wheel;
-    if (w.crane_girder) tau_o = LOCAL_SHEAR_SHARE * sigma_o;
+    sigma_o_one = -w.F_z_Ed / (s.t_w * w.load_length);
+    sigma_o = w.pressure_factor * sigma_o_one;
+    sigma_o_local = w.local_pressure_factor * sigma_o_one;
+    if (w.crane_girder) {
+      tau_o = LOCAL_SHEAR_SHARE * sigma_o;
+      tau_o_one = LOCAL_SHEAR_SHARE * sigma_o_one;
+    }
     sigma_T = w.sigma_T_Ed;
   } else {
     double c = 0.0;
@@ -124,14 +130,20 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
     // load acts on, spread through the flange's thickness.
     strip = Flange_Bending_Strip(w);
     W = strip * s.t_fo * s.t_fo / 6.0;
-    sigma_o = sigma_o_local = std::fabs(M) / W;
+    sigma_o = sigma_o_local = sigma_o_one = std::fabs(M) / W;
   }
-  if (!All_Finite({sigma_o, sigma_o_local, tau_o, sigma_T, w.sigma_x_Ed, w.tau_Ed})) return v.Fail_Not_Finite();
+  if (!All_Finite({sigma_o, sigma_o_local, sigma_o_one, tau_o, tau_o_one, sigma_T, w.sigma_x_Ed, w.tau_Ed}))
+    return v.Fail_Not_Finite();
   const char* letter = flange_bending ? "y" : "z";
+  // Two wheels: each check that takes both names their distance, the local
+  // check where its point is the pair's, a check of the largest pressure
+  // where that is above one wheel's.
+  const bool pair = list && w.wheel_pair_a_R > 0.0;
+  const std::string pair_label = pair ? Wheel_Pair_Label(w.wheel_pair_a_R) : std::string();
+  const bool largest_pressure_is_pair = pair && w.pressure_factor > 1.0;
+  const char* local_label = pair && w.local_pair ? pair_label.c_str() : "";
+  const char* shear_label = largest_pressure_is_pair ? pair_label.c_str() : "";
   if (w.check_mode != LOCAL_CHECK_WITH_COMBINATION) {
-    // Two wheels: the local checks that take both name their distance.
-    const std::string pair_label =
-        list && w.wheel_pair_a_R > 0.0 ? Wheel_Pair_Label(w.wheel_pair_a_R) : std::string();
     const double local = std::fabs(sigma_T) + std::fabs(sigma_o_local);
     const double U = v.Take(local, w.sigma_Rd, &w.U_local_normal);
     if (list) {
@@ -144,7 +156,9 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
         Write_List_Text(list, "\n");
       } else if (v.depth >= 2 && !flange_bending) {
         Write_List_Text(list, "%slokale Normalspannung σ╬\\oz,Ed╬r = -"_cp, P);
-        if (w.local_pressure_factor != 1.0) Write_List_Text(list, "%.3lf%s", w.local_pressure_factor, DOT);
+        if (w.local_pressure_factor != 1.0)
+          Write_List_Text(list, "%.*f%s", Wheel_Pair_Factor_Decimals({w.local_pressure_factor, w.pressure_factor}),
+                          w.local_pressure_factor, DOT);
         Write_List_Text(list, "F╬\\z,Ed╬r/(t╬\\w╬r%ss╬\\w╬r) = %.1lf N/mm²"_cp, DOT, sigma_o_local);
         Write_List_Text(list, ",  F╬\\z,Ed╬r = %.1lf kN,  s╬\\w╬r = %.1lf mm\n"_cp, w.F_z_Ed * N_TO_KN,
                         w.load_length);
@@ -161,7 +175,7 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
       }
       Write_List_Text(list, "%s|σ╬\\o%s,Ed╬r|"_cp, P, letter);
       if (Counts(sigma_T)) Write_List_Text(list, "+|σ╬\\T,Ed╬r|"_cp);
-      Write_List_Text(list, "%s", pair_label.c_str());
+      Write_List_Text(list, "%s", local_label);
       v.Verdict(local, "σ╬\\Rd╬r"_cp, w.sigma_Rd, U);
     }
     if (flange_bending && w.U_local_normal < NOT_RELEVANT) {
@@ -175,7 +189,7 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
         if (v.depth >= 2)
           Write_List_Text(list, "%szugehörige lokale Schubspannung τ╬\\oxz,Ed╬r = 0.2%sσ╬\\oz,Ed%s╬r = %.1lf N/mm²\n"_cp,
                           P, DOT, sigma_o != sigma_o_local ? ",max" : "", tau_o);
-        Write_List_Text(list, "%s|τ╬\\oxz,Ed╬r|%s"_cp, P, pair_label.c_str());
+        Write_List_Text(list, "%s|τ╬\\oxz,Ed╬r|%s"_cp, P, shear_label);
         v.Verdict(std::fabs(tau_o), "τ╬\\Rd╬r"_cp, w.tau_Rd, U_tau);
       }
     }
@@ -207,13 +221,27 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
       Write_List_Text(list, "%s", P);
       if (v.depth >= 2) Write_List_Text(list, "Schubspannung τ╬\\x%s,Ed╬r = %.1lf N/mm²\n%s"_cp, letter, tau, P);
       Write_List_Text(list, "|τ╬\\x%s,Ed╬r|"_cp, letter);
-      if (Counts(tau_o)) Write_List_Text(list, "+|τ╬\\ox%s,Ed╬r|"_cp, letter);
+      if (Counts(tau_o)) Write_List_Text(list, "+|τ╬\\ox%s,Ed╬r|%s"_cp, letter, shear_label);
       v.Verdict(t, "τ╬\\Rd╬r"_cp, w.tau_Rd, U);
     }
   }
-  const double shear_term = w.sigma_Rd * t / w.tau_Rd;  // sqrt 3 t when tau_Rd = sigma_Rd/sqrt 3
-  const double square = sigma_x * sigma_x + sigma_o * sigma_o - sigma_x * sigma_o + shear_term * shear_term;
-  if (!std::isfinite(square)) return v.Fail_Not_Finite();
+  // The square of the comparison stress with a local normal stress and its
+  // local shear (sqrt 3 t for t when tau_Rd = sigma_Rd/sqrt 3).
+  const auto comparison_square = [&](double normal, double local_shear) {
+    const double shear_term = w.sigma_Rd * (std::fabs(tau) + std::fabs(local_shear)) / w.tau_Rd;
+    return sigma_x * sigma_x + normal * normal - sigma_x * normal + shear_term * shear_term;
+  };
+  // Of two wheels the larger of one wheel's and the largest pressure of
+  // both: the square is convex in the pressure, so no pressure between the
+  // two gives more.  The larger pressure may give the smaller value, where
+  // the combination's sigma_x presses the same way (sigma_x sigma_o > 0).
+  const double square_pair = comparison_square(sigma_o, tau_o);
+  const double square_one = comparison_square(sigma_o_one, tau_o_one);
+  if (!std::isfinite(square_pair) || !std::isfinite(square_one)) return v.Fail_Not_Finite();
+  const bool comparison_pair = square_pair > square_one;
+  const double square = comparison_pair ? square_pair : square_one;
+  const bool local_shear_counts = Counts(comparison_pair ? tau_o : tau_o_one);
+  const double t_v = std::fabs(tau) + std::fabs(comparison_pair ? tau_o : tau_o_one);
   if (square < -COUNTS) return v.Fail_Negative_Square();
   if (square <= COUNTS) return 0;
   const double sigma_v = std::sqrt(square);
@@ -223,13 +251,13 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
     if (v.depth >= 2) {
       Write_List_Text(list, "Vergleichsspannung σ╬\\v╬r = (σ╬\\x,Ed╬r²+σ╬\\o%s,Ed╬r²-σ╬\\x,Ed╬r%sσ╬\\o%s,Ed╬r"_cp, letter,
                       DOT, letter);
-      if (Counts(tau_o))
+      if (local_shear_counts)
         Write_List_Text(list, "+3%s(|τ╬\\xz,Ed╬r|+|τ╬\\oxz,Ed╬r|)²"_cp, DOT);
-      else if (Counts(t))
+      else if (Counts(t_v))
         Write_List_Text(list, "+3%sτ╬\\xz,Ed╬r²"_cp, DOT);
       Write_List_Text(list, ")╬/1/2╬r = %.1lf N/mm²\n%s"_cp, sigma_v, P);
     }
-    Write_List_Text(list, "σ╬\\v╬r"_cp);
+    Write_List_Text(list, "σ╬\\v╬r%s"_cp, comparison_pair && largest_pressure_is_pair ? pair_label.c_str() : "");
     v.Verdict(sigma_v, "σ╬\\Rd╬r"_cp, w.sigma_Rd, U);
   }
   return 0;

@@ -18,12 +18,16 @@
 //   web (flange_bending 0): sigma_oz = -F_z,Ed/(t_w s_w) with s_w =
 //     load_length (EN 1993-6 5.7.1), for a crane-runway girder the local
 //     shear tau_oxz = 0.2 sigma_oz (5.7.2); the web bending stress sigma_T
-//     enters the local check only.  Of two wheels whose stresses add
-//     (wheel_pair.h) sigma_oz is pressure_factor times one wheel's in the
-//     combinations and in tau_oxz, local_pressure_factor times one wheel's
-//     in the local check, whose sigma_T is both wheels' at its point; the
-//     depth-2 lines show the factor, and the verdicts of the local checks
-//     name wheel_pair_a_R when it is given;
+//     enters the local check only.  Of two wheels (wheel_pair.h) every
+//     check takes the larger of one wheel's value and the pair's: the local
+//     check local_pressure_factor times one wheel's sigma_oz with its
+//     sigma_T (both wheels' at its point where local_pair says so), tau_oxz
+//     pressure_factor times one wheel's (their largest pressure), and a
+//     combination's comparison stress the larger of that with one wheel's
+//     sigma_oz and tau_oxz and with the largest pressure of both (it is
+//     convex in the pressure: none between gives more); the depth-2 lines
+//     show the factor, and each verdict that takes the pair names
+//     wheel_pair_a_R beside it;
 //   flange bending (flange_bending 1): the loaded flange as a cantilever
 //     from the fillet under the whole load spread across the girder, q =
 //     F_z,Ed/s_s' (s_s' = load_length), l = (s_s' - 2 c - t_w)/2 (not below

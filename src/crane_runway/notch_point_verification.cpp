@@ -450,26 +450,42 @@ class Check_Lines {
 };
 
 // The check of a stress range against its limit (EN 1993-1-9 8(1)): true
-// when the range exceeds the limit by more than 0.1 N/mm², with a list its
-// red line; at depth 2 (show_passing) the line of a range above 0.001 that
-// holds.  `symbol` names the range as the line writes it, `limit_symbol`
-// the limit after its 1.5·f_y ("" for a normal stress, "/√3" for shear).
+// when the range exceeds the limit by more than 0.1 N/mm² (a range at the
+// limit and the margin within the precision of the numbers keeps it), with
+// a list its red line; at depth 2 (show_passing) the line of a range above
+// 0.001 that holds.  `symbol` names the range as the line writes it,
+// `limit_symbol` the limit after its 1.5·f_y ("" for a normal stress, "/√3"
+// for shear).
 bool Check_Range(std::FILE* list, Check_Lines& lines, bool show_passing, const std::string& symbol,
                  const char* limit_symbol, double range, double limit) {
-  const bool failed = range > limit + RANGE_LIMIT_MARGIN;
+  const bool failed = Relation_Le(range, limit + RANGE_LIMIT_MARGIN) == List_Relation::greater;
   if (!list || !(failed || (show_passing && range > PRESENT))) return failed;
   lines.Next_Line();
-  // A range above the limit by no more than the margin keeps it: the line
-  // states the relation as the numbers stand ("352.6 > 352.5") and says
-  // that the margin takes it, never "352.6 ≤ 352.5".
-  const bool in_margin = !failed && Relation_Le(range, limit) == List_Relation::greater;
-  const Relation_Line r = Format_Relation(
-      range, failed || in_margin ? List_Relation::greater : List_Relation::less_equal, limit, 1, 1);
-  const std::string margin =
-      in_margin ? Formatted_List_Text(" (Überschreitung bis %.1lf N/mm²: gilt als eingehalten)"_cp, RANGE_LIMIT_MARGIN)
-                : std::string();
-  Write_List_Text(list, "╬t%s = %s N/mm² %s 1.5%sf╬\\y╬r%s = %s N/mm²%s  %s\n"_cp, symbol.c_str(), r.value.c_str(),
-                  r.sign, Multiplication_Dot, limit_symbol, r.limit.c_str(), margin.c_str(),
+  std::string value, bound, note;
+  const char* sign = ">";
+  if (failed) {
+    // The failing range against the limit and the margin that decided it,
+    // with the digits that show it beyond both ("352.61 > 352.5 + 0.1",
+    // never "352.6 > 352.5" as a range kept by the margin reads).
+    const Relation_Decimals d =
+        Decimals_Against_Limit(range, List_Relation::greater, limit + RANGE_LIMIT_MARGIN, 1, 1);
+    value = Formatted_List_Text("%.*lf", d.value, range);
+    bound = Formatted_List_Text("%.*lf + %.1lf", d.limit, limit, RANGE_LIMIT_MARGIN);
+  } else {
+    // A range above the limit by no more than the margin keeps it: the
+    // line states the relation as the numbers stand ("352.6 > 352.5") and
+    // says that the margin takes it, never "352.6 ≤ 352.5".
+    const bool in_margin = Relation_Le(range, limit) == List_Relation::greater;
+    const Relation_Line r =
+        Format_Relation(range, in_margin ? List_Relation::greater : List_Relation::less_equal, limit, 1, 1);
+    value = r.value;
+    sign = r.sign;
+    bound = r.limit;
+    if (in_margin)
+      note = Formatted_List_Text(" (Überschreitung bis %.1lf N/mm²: gilt als eingehalten)"_cp, RANGE_LIMIT_MARGIN);
+  }
+  Write_List_Text(list, "╬t%s = %s N/mm² %s 1.5%sf╬\\y╬r%s = %s N/mm²%s  %s\n"_cp, symbol.c_str(), value.c_str(), sign,
+                  Multiplication_Dot, limit_symbol, bound.c_str(), note.c_str(),
                   failed ? Get_Red_Alarm_Marker() : Get_Ok_Marker());
   return failed;
 }
@@ -867,9 +883,10 @@ void Write_Net_Section(std::FILE* list, const Fatigue_Work_Record& w) {
   if (!holes || !(w.net_flange_area > PRESENT)) return;
   const char* dot = Multiplication_Dot;
   Write_List_Text(list,
-                  "%sSchraubenlöcher im Obergurt: %s,  A╬\\net╬r = b╬\\fo╬r%st╬\\fo╬r - 2%st╬\\fo╬r%sd = %.1lf - "
+                  "%sSchraubenlöcher im Obergurt: %s,  A╬\\net╬r = b╬\\fo╬r%st╬\\fo╬r - 2%st╬\\fo╬r%s%s = %.1lf - "
                   "%.1lf = %.1lf mm²  →  ╠' = ╠%s%.1lf/%.1lf\n"_cp,
                   List_Line_Prefix, Rail_Bolt_Hole_Width_Text(w.crane_rail.fastener).c_str(), dot, dot, dot,
+                  Rail_Bolt_Hole_Width_Symbol(w.crane_rail.fastener),
                   w.gross_flange_area, w.gross_flange_area - w.net_flange_area, w.net_flange_area, dot,
                   w.gross_flange_area, w.net_flange_area);
 }

@@ -84,8 +84,9 @@ struct Fastening_Run {
     Write_List_Text(list,
                     "%sZwei Räder im Abstand a╬\\R╬r = %.1lf mm: F╬\\z,Ed╬r und H╬\\Ed╬r beider Räder überlagert "
                     "wie ihre Pressungen (Schiene elastisch gebettet, β = 2/l╬\\eff╬r, l╬\\eff╬r = %.1lf mm), "
-                    "%.3lf%s(F╬\\z,Ed,GZT╬r; H╬\\Ed,GZT╬r) = (%.2lf kN; %.2lf kN)\n"_cp,
-                    P, pair.a_R, pair.l_eff, pair.pressure_factor, DOT, Both_Wheels(p.F_GZT) * N_TO_KN,
+                    "%.*f%s(F╬\\z,Ed,GZT╬r; H╬\\Ed,GZT╬r) = (%.2lf kN; %.2lf kN)\n"_cp,
+                    P, pair.a_R, pair.l_eff, Wheel_Pair_Factor_Decimals({pair.pressure_factor}), pair.pressure_factor,
+                    DOT, Both_Wheels(p.F_GZT) * N_TO_KN,
                     Both_Wheels(std::fabs(p.H_GZT)) * N_TO_KN);
   }
 
@@ -480,15 +481,20 @@ double Rail_Bolt_Hole_Width(const Fastener_Record& bolt) {
   return bolt.d + (Hole_Takes_Stored_Dimension(bolt.hole_type) ? bolt.hole_clearance : bolt.delta_d);
 }
 
+const char* Rail_Bolt_Hole_Width_Symbol(const Fastener_Record& bolt) {
+  const int kind = bolt.hole_type;
+  const bool slot = kind > HOLE_OVERSIZED && kind <= HOLE_LONG_SLOT_LONGITUDINAL;
+  return slot && Hole_Takes_Stored_Dimension(kind) ? "d╬\\L╬r"_cp : "d╬\\0╬r"_cp;
+}
+
 std::string Rail_Bolt_Hole_Width_Text(const Fastener_Record& bolt) {
   const int kind = bolt.hole_type;
   const bool slot = kind > HOLE_OVERSIZED && kind <= HOLE_LONG_SLOT_LONGITUDINAL;
   const char* direction = !slot                             ? ""
                           : Hole_Takes_Stored_Dimension(kind) ? ", quer zur Trägerachse"_cp
                                                               : ", längs der Trägerachse"_cp;
-  const char* symbol = slot && Hole_Takes_Stored_Dimension(kind) ? "d╬\\L╬r"_cp : "d╬\\0╬r"_cp;
-  return Formatted_List_Text("%s = %.1lf mm (%s%s)", symbol, Rail_Bolt_Hole_Width(bolt), Get_Hole_Name(kind, 0),
-                             direction);
+  return Formatted_List_Text("%s = %.1lf mm (%s%s)", Rail_Bolt_Hole_Width_Symbol(bolt), Rail_Bolt_Hole_Width(bolt),
+                             Get_Hole_Name(kind, 0), direction);
 }
 
 double Rail_Bolt_Tension(const Crane_Rail_Record& rail, double F, const Rail_Foot_Contact& contact) {

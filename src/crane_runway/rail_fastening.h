@@ -103,7 +103,8 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
 // fastening where the rail presses most carries both wheels' shares of
 // F_z,Ed,GZT and H_Ed,GZT, the pair's pressure factor times one wheel's,
 // named after the chapter's heading ("Zwei Räder im Abstand a_R = ...");
-// one wheel's where they add less than 1 %.
+// one wheel's only where the second adds nothing (the fastening's
+// utilisation grows with both loads alike).
 //
 // The largest utilisation enters the block's maxima as the check of the
 // rail welds or bolts (Enter_Load_Intro_Utilisation): a failed bolt or weld
@@ -196,6 +197,11 @@ std::string Rail_Bolt_Hole_Text(int hole_type);
 // force's direction (kinds 3 and 5, across the girder) its length d_L = d
 // + its length addition.  The clamp bolts of a floating rail alike.
 double Rail_Bolt_Hole_Width(const Fastener_Record& bolt);
+
+// The symbol of that width in the list: "d╬\0╬r" for a hole's diameter
+// (normal or oversized, a slot along the girder), "d╬\L╬r" for a slot's
+// length across it (code page 850).
+const char* Rail_Bolt_Hole_Width_Symbol(const Fastener_Record& bolt);
 
 // That width as the list names it, with the hole it belongs to:
 // "d╬\0╬r = 18.0 mm (normales Loch)", "d╬\L╬r = 40.0 mm (großes Langloch in

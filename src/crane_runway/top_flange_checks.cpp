@@ -188,13 +188,14 @@ class Top_Flange_Checks {
   bool Reduced(double F) const { return std::fabs(F - w_.F_z_Ed) > REDUCED_LOAD; }
 
   // Two wheels in the panel (wheel_pair.h): the largest pressure of both
-  // for the combinations and the local shear, and both wheels' pressure and
-  // web bending stress at the point of the local check where their sum is
-  // largest; with their lines.  One wheel's values where the second adds
-  // less than 1 %.  sigma_T: one wheel's web bending stress (0 where it
-  // cannot be formed).
+  // for the local shear and the combinations (each takes the larger of it
+  // and one wheel's), and both wheels' pressure and web bending stress at
+  // the point of the local check where their sum is largest; with their
+  // lines.  One wheel's values only where the second adds nothing.
+  // sigma_T: one wheel's web bending stress (0 where it cannot be formed).
   void Take_Wheel_Pair(double sigma_T) {
     w_.pressure_factor = w_.local_pressure_factor = 1.0;
+    w_.local_pair = 0;
     w_.wheel_pair_a_R = 0.0;
     if (!(pair_.a_R > 0.0) || !(w_.F_z_Ed > COUNTS)) return;
     const double sigma_oz = -w_.F_z_Ed / (section_.t_w * s_w_);
@@ -202,6 +203,7 @@ class Top_Flange_Checks {
     w_.pressure_factor = pair_.pressure_factor;
     if (point.adds) {
       w_.local_pressure_factor = point.pressure;
+      w_.local_pair = 1;
       w_.sigma_T_Ed = sigma_T * point.bending;
     }
     if (!point.adds && !(pair_.pressure_factor > 1.0)) return;
@@ -244,8 +246,8 @@ class Top_Flange_Checks {
   // The heading of the combinations at the web root with the load they are
   // superposed with.
   // Two wheels whose pressures add name their distance: beside the title
-  // at depth 0, from depth 1 with the largest pressure of both that the
-  // combinations take.
+  // at depth 0, from depth 1 with the largest pressure of both and the
+  // rule by which each combination takes it or one wheel's.
   void Write_Web_Combination_Heading(const char* title, double F) {
     if (!list_) return;
     const bool pair = w_.pressure_factor > 1.0;
@@ -258,11 +260,15 @@ class Top_Flange_Checks {
       } else {
         Write_List_Text(list_, "%s%sQuerbelastung F╬\\z,Ed╬r = %.1lf kN"_cp, P, Reduced(F) ? "reduzierte " : "",
                         w_.F_z_Ed * N_TO_KN);
-        if (pair)
-          Write_List_Text(list_, "%s:  größte Pressung beider Räder σ╬\\oz,Ed,max╬r = -%.3lf%sF╬\\z,Ed╬r/(t╬\\w╬r%s"
-                                 "s╬\\w╬r) = %.1lf N/mm²"_cp,
-                          label.c_str(), w_.pressure_factor, DOT, DOT,
-                          -w_.pressure_factor * w_.F_z_Ed / (section_.t_w * s_w_));
+        if (pair) {
+          Write_List_Text(list_, "%s:  größte Pressung beider Räder σ╬\\oz,Ed,max╬r = -%.*f%sF╬\\z,Ed╬r/(t╬\\w╬r%s"
+                                 "s╬\\w╬r) = %.1lf N/mm²\n"_cp,
+                          label.c_str(), Wheel_Pair_Factor_Decimals({w_.local_pressure_factor, w_.pressure_factor}),
+                          w_.pressure_factor, DOT, DOT, -w_.pressure_factor * w_.F_z_Ed / (section_.t_w * s_w_));
+          Write_List_Text(list_, "%sje Lk und Nachweis der größere Wert aus einem Rad (σ╬\\oz,Ed╬r = %.1lf N/mm²) "
+                                 "und beiden Rädern; wo beide Räder maßgebend sind, steht a╬\\R╬r dabei"_cp,
+                          P, -w_.F_z_Ed / (section_.t_w * s_w_));
+        }
         Write_List_Text(list_, "\n");
       }
     }

@@ -62,12 +62,13 @@
 // at the web root (after the ribs' share) and one wheel's sigma_T,Ed: the
 // local check both wheels' pressure and web bending stress at the place of
 // the wheels and the point where |sigma_oz| + |sigma_T| is largest, the
-// local shear and the combinations their largest pressure, with the pair's
+// local shear their largest pressure, each combination the larger of one
+// wheel's value and that with their largest pressure, with the pair's
 // lines after the web bending stress (Write_Wheel_Pair_Web_Lines) and a_R
-// named beside the local verdicts and the combinations' load; the flange
-// welds take the pair at their own worst place, the rail fastening its
-// largest pressure.  Where the second wheel adds less than 1 % every check
-// keeps one wheel's values and lines.
+// named beside each verdict that takes the pair and the combinations'
+// load; the flange welds take the pair at their own worst place, the rail
+// fastening its largest pressure.  No threshold: a check keeps one wheel's
+// values and lines only where the second wheel adds nothing to it.
 //
 // Results: the block's maxima (not reset here: the caller clears them),
 // entered by the checks of the load alone, the ribs, the flange welds and the rail fastening

@@ -29,6 +29,11 @@ constexpr double FINE_STEP = 0.01;
 // share is below 1e-3 there.
 constexpr double PRESSURE_REACH = 2.0;
 
+// The decimals of a factor of two wheels in the list, and the most it
+// takes to tell it apart from another.
+constexpr int FACTOR_DECIMALS = 3;
+constexpr int MOST_FACTOR_DECIMALS = 9;
+
 constexpr const char* P = List_Line_Prefix;
 constexpr const char* DOT = Multiplication_Dot;
 
@@ -100,8 +105,6 @@ double Largest_Pair_Pressure(double a_R, double l_eff) {
   return Largest(value, 0.0, 0.0, -PRESSURE_REACH * l_eff, a_R / 2.0, {0.0}).value;
 }
 
-bool Adds(double pair, double one) { return pair >= (1.0 + WHEEL_PAIR_MIN_ADDITION) * one; }
-
 }  // namespace
 
 Top_Flange_Torsion Get_Top_Flange_Torsion(const Cross_Section& s, double a, const Crane_Rail_Record* rail) {
@@ -149,10 +152,7 @@ Wheel_Pair_Panel Make_Wheel_Pair_Panel(double a_R, double l_eff, double a, doubl
   panel.l_eff = l_eff;
   panel.a = a > TOLERANCE ? a : 0.0;
   panel.eta = std::isfinite(eta) && eta > TOLERANCE ? eta : 0.0;
-  if (a_R > TOLERANCE && l_eff > TOLERANCE) {
-    const double largest = Largest_Pair_Pressure(a_R, l_eff);
-    if (Adds(largest, 1.0)) panel.pressure_factor = largest;
-  }
+  if (a_R > TOLERANCE && l_eff > TOLERANCE) panel.pressure_factor = std::max(Largest_Pair_Pressure(a_R, l_eff), 1.0);
   return panel;
 }
 
@@ -164,18 +164,17 @@ Wheel_Pair_Point Find_Wheel_Pair_Point(const Wheel_Pair_Panel& panel, double w_p
   if (!bending) {
     // The pressures alone: where they are largest, wherever the wheels
     // stand.
-    if (!Adds(w_p * panel.pressure_factor + w_T, one)) return point;
+    if (!(w_p * panel.pressure_factor + w_T > one)) return point;
     point.adds = true;
     point.second = panel.a_R;
     point.pressure = panel.pressure_factor;
     return point;
   }
   const double half = panel.a / 2.0;
-  const bool pressures_add = panel.pressure_factor > 1.0;
   const auto value = [&](double first, double t) {
     const double x = first + t;
     if (std::fabs(x) > half) return -std::numeric_limits<double>::infinity();
-    const double pressure = pressures_add ? Pair_Pressure(t, panel.a_R, panel.l_eff) : 1.0;
+    const double pressure = Pair_Pressure(t, panel.a_R, panel.l_eff);
     const double bending_share = Torsion_Bar_Moment_Share(x, first, panel.a, panel.eta) +
                                  Torsion_Bar_Moment_Share(x, first + panel.a_R, panel.a, panel.eta);
     return w_p * pressure + w_T * bending_share;
@@ -184,12 +183,12 @@ Wheel_Pair_Point Find_Wheel_Pair_Point(const Wheel_Pair_Panel& panel, double w_p
   const double t_lo = std::max(-reach, -panel.a);
   const double t_hi = std::min(panel.a_R + reach, panel.a);
   const Place best = Largest(value, -half, half, t_lo, t_hi, {0.0, panel.a_R});
-  if (!Adds(best.value, one)) return point;
+  if (!(best.value > one)) return point;
   point.adds = point.placed = true;
   point.first = best.first;
   point.second = best.first + panel.a_R;
   point.x = best.first + best.t;
-  point.pressure = pressures_add ? Pair_Pressure(best.t, panel.a_R, panel.l_eff) : 1.0;
+  point.pressure = Pair_Pressure(best.t, panel.a_R, panel.l_eff);
   point.bending = Torsion_Bar_Moment_Share(point.x, point.first, panel.a, panel.eta) +
                   Torsion_Bar_Moment_Share(point.x, point.second, panel.a, panel.eta);
   return point;
@@ -222,6 +221,20 @@ std::string Wheel_Pair_Label(double a_R) {
   return Formatted_List_Text(" (zwei Räder, a╬\\R╬r = %.1lf mm)"_cp, a_R);
 }
 
+int Wheel_Pair_Factor_Decimals(std::initializer_list<double> factors) {
+  const auto written = [](double x, int d) { return Formatted_List_Text("%.*f", d, x); };
+  const auto apart = [&](double x, double y, int d) { return x == y || written(x, d) != written(y, d); };
+  for (int d = FACTOR_DECIMALS; d <= MOST_FACTOR_DECIMALS; ++d) {
+    bool all = true;
+    for (auto i = factors.begin(); all && i != factors.end(); ++i) {
+      all = apart(*i, 1.0, d);
+      for (auto j = i + 1; all && j != factors.end(); ++j) all = apart(*i, *j, d);
+    }
+    if (all) return d;
+  }
+  return FACTOR_DECIMALS;
+}
+
 void Write_Wheel_Pair_Web_Lines(std::FILE* list, int depth, const Wheel_Pair_Panel& panel,
                                 const Wheel_Pair_Point& point, double sigma_oz, double sigma_T) {
   if (!list || depth < 1 || !point.adds) return;
@@ -247,13 +260,16 @@ void Write_Wheel_Pair_Web_Lines(std::FILE* list, int depth, const Wheel_Pair_Pan
                       "x╬\\2╬r = max(x,ξ), λ = 2η/a = %.5lf 1/mm (η = %.3lf)\n"_cp,
                       P, DOT, DOT, DOT, 2.0 * panel.eta / panel.a, panel.eta);
   }
-  Write_List_Text(list, "%sσ╬\\oz,Ed╬r = %.3lf%s(%.1lf N/mm²) = %.1lf N/mm²"_cp, P, point.pressure, DOT, sigma_oz,
+  // The pressures at the point and at their largest with the decimals that
+  // tell them apart, the web moment's with those that tell it from 1.
+  const int p_d = Wheel_Pair_Factor_Decimals({point.pressure, panel.pressure_factor});
+  Write_List_Text(list, "%sσ╬\\oz,Ed╬r = %.*f%s(%.1lf N/mm²) = %.1lf N/mm²"_cp, P, p_d, point.pressure, DOT, sigma_oz,
                   point.pressure * sigma_oz);
   if (bending)
-    Write_List_Text(list, ",  σ╬\\T,Ed╬r = %.3lf%s(%.1lf N/mm²) = %.1lf N/mm²"_cp, point.bending, DOT, sigma_T,
-                    point.bending * sigma_T);
+    Write_List_Text(list, ",  σ╬\\T,Ed╬r = %.*f%s(%.1lf N/mm²) = %.1lf N/mm²"_cp,
+                    Wheel_Pair_Factor_Decimals({point.bending}), point.bending, DOT, sigma_T, point.bending * sigma_T);
   if (panel.pressure_factor > point.pressure)
-    Write_List_Text(list, ";  größte Pressung beider Räder σ╬\\oz,Ed,max╬r = %.3lf%s(%.1lf N/mm²) = %.1lf N/mm²"_cp,
-                    panel.pressure_factor, DOT, sigma_oz, panel.pressure_factor * sigma_oz);
+    Write_List_Text(list, ";  größte Pressung beider Räder σ╬\\oz,Ed,max╬r = %.*f%s(%.1lf N/mm²) = %.1lf N/mm²"_cp,
+                    p_d, panel.pressure_factor, DOT, sigma_oz, panel.pressure_factor * sigma_oz);
   Write_List_Text(list, "\n");
 }

@@ -30,12 +30,14 @@
 //
 // A check adds its pressure and its web moment in its own proportion (the
 // web |sigma_oz| + |sigma_T|, a flange weld F/(2 s_w) + m/t_w): it takes
-// both wheels at the positions in the panel where that sum is largest.  A
-// second wheel that adds less than 1 % to it leaves the check with one
-// wheel's values, as printed before for one wheel.  Lengths in mm.
+// both wheels at the positions in the panel where that sum is largest.  Its
+// value is the larger of one wheel's and the pair's, with no threshold: the
+// pair's wherever the second wheel adds anything at all, one wheel's (and
+// one wheel's lines) only where it adds nothing.  Lengths in mm.
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "cross_sections/cross_section.h"
@@ -57,10 +59,6 @@ struct Top_Flange_Torsion {
 };
 Top_Flange_Torsion Get_Top_Flange_Torsion(const Cross_Section& section, double a, const Crane_Rail_Record* rail);
 
-// A second wheel that adds less than this share to a check's stress leaves
-// the check with the values of one wheel.
-inline constexpr double WHEEL_PAIR_MIN_ADDITION = 0.01;
-
 // One wheel's pressure at the distance u from it, relative to its peak
 // (the elastic foundation above, β = 2/l_eff): 1 under the wheel, 0 where
 // the rail would pull.  0 for l_eff of 0.001 mm or less.
@@ -80,8 +78,9 @@ struct Wheel_Pair_Panel {
   double a = 0.0;      // spacing of the transverse stiffeners, mm; 0 without: no web bending by the model
   double eta = 0.0;    // of the torsion bar (Calc_Web_Bending_Stress); 0 without web bending
   // The largest sum of the two wheels' pressure shares anywhere along the
-  // rail; 1 where that adds less than WHEEL_PAIR_MIN_ADDITION, and then
-  // every point takes the peak of one wheel.
+  // rail, relative to one wheel's peak; 1 where the second wheel adds
+  // nothing there (its rail lifts, or it stands in a lobe of the bedding
+  // where the rail would pull), and for one wheel.
   double pressure_factor = 1.0;
 };
 
@@ -93,7 +92,7 @@ Wheel_Pair_Panel Make_Wheel_Pair_Panel(double a_R, double l_eff, double a, doubl
 // The wheels and the point of the web where a check's stress is largest,
 // and the two wheels' shares there.
 struct Wheel_Pair_Point {
-  bool adds = false;      // the second wheel adds WHEEL_PAIR_MIN_ADDITION or more: the check takes the shares
+  bool adds = false;      // the pair's value exceeds one wheel's: the check takes the shares below
   bool placed = false;    // the web bending counts: the wheels' places in the panel below give the point
   double first = 0.0;     // the wheel nearer the panel's left end, mm from mid-panel
   double second = 0.0;    // the other, first + a_R (beyond the stiffener where it exceeds a/2)
@@ -106,10 +105,14 @@ struct Wheel_Pair_Point {
 // the second a_R further, in it or beyond the stiffener) and the point of
 // the web where w_p·pressure + w_T·bending is largest; w_p and w_T are the
 // check's stresses of one wheel (under it, at mid-panel), not negative.
-// Without web bending (a, eta or w_T of 0) only the pressures count.  The
-// point takes the pair where its value exceeds one wheel's, w_p + w_T, by
-// WHEEL_PAIR_MIN_ADDITION or more (adds); otherwise it holds one wheel at
-// mid-panel with both shares 1.  Found on a grid and refined to 0.01 mm.
+// The pressure at the point is always both wheels' (Wheel_Pressure_Share of
+// each), the web moment both torques'.  Without web bending (a, eta or w_T
+// of 0) only the pressures count, at their largest sum (pressure_factor).
+// The point takes the pair wherever its value exceeds one wheel's, w_p +
+// w_T, by any amount (adds); otherwise (the second wheel adds nothing) it
+// holds one wheel at mid-panel with both shares 1.  Found on a grid and
+// refined to 0.01 mm; the grid holds one wheel at mid-panel, so the value
+// found is never below one wheel's.
 Wheel_Pair_Point Find_Wheel_Pair_Point(const Wheel_Pair_Panel& panel, double w_p, double w_T);
 
 // Two wheels a_R apart (a second wheel where Is_Transverse_Load_Pair says
@@ -137,14 +140,25 @@ Wheel_Pair_Panel Get_Wheel_Pair_Panel(const Position_Record& position);
 // 199.0 mm)" (code page 850).
 std::string Wheel_Pair_Label(double a_R);
 
+// The decimals that write factors of two wheels (shares of one wheel's
+// stress or load, 1 being one wheel's) so that the list tells apart what
+// differs: 3, or the fewest more, up to 9, at which every two of the
+// factors given, and each of them against 1, read differently wherever
+// they differ ("1.0849" beside "1.0854", never both "1.085"); 3 where no
+// decimals up to 9 do.  The lines of one check write its factors with the
+// decimals of all of them.
+int Wheel_Pair_Factor_Decimals(std::initializer_list<double> factors);
+
 // The lines of a check that takes both wheels, from depth 1: the pair, the
 // models by name and its point ("Zwei Räder im Abstand a_R = ... mm:
 // Spannungen beider Räder am selben Punkt des Stegs überlagert (Schiene
 // elastisch gebettet, Obergurt als Torsionsstab zwischen den Quersteifen),
 // ungünstigste Stellung ..."), what the two wheels' shares make of one
-// wheel's pressure and web bending stress there; from depth 2 the two
-// models' formulas with their values between.  sigma_oz
-// and sigma_T: one wheel's (N/mm², signed); nothing without a list or for
-// a point that does not add.
+// wheel's pressure and web bending stress there and, where the pressure of
+// both is larger elsewhere, their largest pressure, the factors with the
+// decimals that tell them apart (Wheel_Pair_Factor_Decimals); from depth 2
+// the two models' formulas with their values between.  sigma_oz and
+// sigma_T: one wheel's (N/mm², signed); nothing without a list or for a
+// point that does not add.
 void Write_Wheel_Pair_Web_Lines(std::FILE* list, int depth, const Wheel_Pair_Panel& panel,
                                 const Wheel_Pair_Point& point, double sigma_oz, double sigma_T);

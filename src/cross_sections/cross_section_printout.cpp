@@ -542,7 +542,7 @@ void Print_Cross_Section(Cross_Section* section, std::FILE* list, int detailed, 
   if (s.source == SECTION_SOURCE_PARAMETRIC) {
     Write_List_Text(list, "%sProfilparameter (%s):\n", P, Trimmed(Get_Profile_Kind_Name(s.kind), 11).c_str());
   } else if (s.source == SECTION_SOURCE_LIBRARY) {
-    Write_List_Text(list, "%sProfil  %s", P, Trimmed(s.name, PROFILE_NAME_SIZE).c_str());
+    Write_List_Text(list, "%sProfil  %s", P, List_Name_Text(Trimmed(s.name, PROFILE_NAME_SIZE)).c_str());
     if (!with_values) {
       if (options & PRINT_SECTION_MATERIAL) {
         Write_List_Text(list, ", ");

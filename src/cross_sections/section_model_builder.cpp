@@ -198,7 +198,7 @@ int Run_Plate(Builder& b, const Plate_Run& run) {
   int previous = run.start_node;
   double previous_c = run.c_start;
   bool first = true;
-  auto plate_line = [&](int to, double to_c, bool last) {
+  auto plate_line = [&](int to, double to_c, bool last, double t) {
     Radii radii;
     if (first) {
       radii.start_left = run.radii.start_left;
@@ -208,7 +208,7 @@ int Run_Plate(Builder& b, const Plate_Run& run) {
       radii.end_left = run.radii.end_left;
       radii.end_right = run.radii.end_right;
     }
-    const int line = Line(b, previous, to, run.t, radii);
+    const int line = Line(b, previous, to, t, radii);
     if (run.plate)
       b.Range(line, run.plate, run.along_y, first ? run.edge_start : previous_c, last ? run.edge_end : to_c, run.side);
     first = false;
@@ -220,7 +220,7 @@ int Run_Plate(Builder& b, const Plate_Run& run) {
     if (run.holes && run.holes->width[i] > HOLE_MIN_WIDTH) {
       const double centre = run.hole_origin + sign * run.holes->centre[i];
       const double half = run.holes->width[i] / 2.0;
-      plate_line(Node(b, run.At(centre - sign * half)), centre - sign * half, false);
+      plate_line(Node(b, run.At(centre - sign * half)), centre - sign * half, false, run.t);
       previous = Node(b, run.At(centre + sign * half));
       previous_c = centre + sign * half;
       first = false;
@@ -231,17 +231,27 @@ int Run_Plate(Builder& b, const Plate_Run& run) {
     if (Has_Two_Webs(stiffener)) {
       const double g = stiffener.kind == PROFILE_TRAPEZOID ? Get_Web_Spacing(&stiffener, run.t) / 2.0
                                                            : (stiffener.h - stiffener.t_fo) / 2.0;
-      plate_line(Node(b, run.At(p - sign * g)), p - sign * g, false);
-      plate_line(Node(b, run.At(p + sign * g)), p + sign * g, false);
+      plate_line(Node(b, run.At(p - sign * g)), p - sign * g, false, run.t);
+      // The plate between the webs with the thickness of its effective
+      // part; none left, a hole.
+      const double kept = 1.0 - std::clamp(run.group->foot, 0.0, 1.0);
+      const int foot_end = Node(b, run.At(p + sign * g));
+      if (kept > 0.0) {
+        plate_line(foot_end, p + sign * g, false, run.t * kept);
+      } else {
+        previous = foot_end;
+        previous_c = p + sign * g;
+        first = false;
+      }
     } else {
-      plate_line(Node(b, run.At(p)), p, false);
+      plate_line(Node(b, run.At(p)), p, false, run.t);
     }
     const Point base = run.At(p);
     for (int direction : run.directions)
       if (direction) Attach_Stiffener(stiffener, &b.ids, run.t, previous, base.y, base.z, direction, run.orientation);
   }
   const int end = run.end_node ? run.end_node : Node(b, run.At(run.c_end));
-  plate_line(end, run.c_end, true);
+  plate_line(end, run.c_end, true, run.t);
   return end;
 }
 

@@ -46,6 +46,9 @@ struct Stiffener_Group {
   int sub_panel_numbers[STIFFENER_CAPACITY] = {};  // running numbers of the sub-panels (plate buckling)
   int reserved_flag = 0;                      // not used
   int side = STIFFENER_SIDE_PLUS_Y;           // web group of I-like sections: STIFFENER_SIDE_*
+  double foot = 0.0;                          // closed stiffeners (channel, U, trapezoid): the ineffective
+                                              // fraction (0 to 1) of the plate between each one's webs, which
+                                              // belongs to its column (EN 1993-1-5 4.5.1(3)); 0: whole
 };
 
 // Ineffective zones of one plate: sub-panel i (0 .. n for n stiffeners) is

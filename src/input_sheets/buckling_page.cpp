@@ -275,9 +275,10 @@ void Add_Maximum_Utilisation(int area, int xr, int right, const Position_Record&
   const int s = combination_table ? 195 : 235;
   Add_Max_Utilisation_Row(area, xr, xr + s - 15, yr, U, 0.0, !p.failure_reason.empty(), xr + 260);
   yr += line;
-  if (Add_Run_Failure_Reason(area, xr, yr, p, U, nullptr)) yr += line;
+  const int width = right - xr;
+  if (Add_Run_Failure_Reason(area, xr, &yr, width, p, U, nullptr)) yr += line;
   if (!p.buckling.failed_point.empty() && Utilisation_Exceeds_One(U)) {
-    Add_Reason_Text(area, xr, yr, p.buckling.failed_point);
+    yr = Add_Reason_Text(area, xr, yr, width, p.buckling.failed_point);
     yr += line;
   }
 }

@@ -211,10 +211,14 @@ void Add_Top_Flange_Wheel(Position_Record& p, const Load_Rows& load, int line, i
   else
     Add_Area_Bitmap(r.area, "querlast_o.bmp", r.x + 340, y - 110, r.x + 430, y - 20, c.white);
   // A second wheel a_R away (a_R in cm on the page) enters the load
-  // introduction's run: its row, and the pair of the patch loading.
-  if (!load.fatigue && Is_Transverse_Load_Pair(p.a_R / Dialog_Factor(&Position_Record::a_R))) {
+  // introduction's run: its row, and the pair of the patch loading.  A
+  // negative distance keeps its row: the input check refuses it with its
+  // box, and the person corrects it where it stands.
+  const double a_R = p.a_R / Dialog_Factor(&Position_Record::a_R);
+  const bool pair = Is_Transverse_Load_Pair(a_R);
+  if (!load.fatigue && (pair || a_R < 0.0)) {
     load.Length(y, "Abstand der Radachsen", "a", "R", LOAD_INDEX, &p.a_R, true, nullptr, "cm");
-    if (p.load_intro.transverse_load && ultimate) {
+    if (pair && p.load_intro.transverse_load && ultimate) {
       y += NOTE_LINE;
       r.Small(0, y, Formatted_List_Text("Querlastbeulen: Doppellast 2·F = %.1f kN"_cp, 2.0 * p.F_GZT).c_str());
     }

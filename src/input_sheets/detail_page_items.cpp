@@ -126,19 +126,22 @@ int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U
   return value.verdict_colour;
 }
 
-void Add_Reason_Text(int area, int x, int y, const std::string& reason) {
+int Add_Reason_Text(int area, int x, int y, int width, const std::string& reason) {
   const Screen_Colour_Set& c = Screen_Colours;
-  Add_Area_List_Text(area, x, y, "(" + reason + ")", c.font_small, c.font_small, c.black);
+  return Add_Area_List_Text_Line_Runs(area, x, y, "(" + reason + ")", width, REASON_LINE_STEP, c.font_small,
+                                      c.font_small, c.black);
 }
 
-bool Add_Not_Computed_Reason(int area, int x, int y, double U, const char* reason) {
-  if (!Utilisation_Failed(U) || !reason || !*reason) return false;
-  Add_Reason_Text(area, x, y, reason);
+bool Add_Not_Computed_Reason(int area, int x, int* y, int width, double U, const char* reason) {
+  if (!y || !Utilisation_Failed(U) || !reason || !*reason) return false;
+  *y = Add_Reason_Text(area, x, *y, width, reason);
   return true;
 }
 
-bool Add_Run_Failure_Reason(int area, int x, int y, const Position_Record& p, double U, const char* fallback) {
-  if (p.failure_reason.empty()) return Add_Not_Computed_Reason(area, x, y, U, fallback);
-  Add_Reason_Text(area, x, y, p.failure_reason);
+bool Add_Run_Failure_Reason(int area, int x, int* y, int width, const Position_Record& p, double U,
+                            const char* fallback) {
+  if (!y) return false;
+  if (p.failure_reason.empty()) return Add_Not_Computed_Reason(area, x, y, width, U, fallback);
+  *y = Add_Reason_Text(area, x, *y, width, p.failure_reason);
   return true;
 }

@@ -121,22 +121,30 @@ inline constexpr int MAX_UTILISATION_VALUE_DX = 50;
 int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U, double tolerance_percent,
                             bool run_failed = false, int value_x = -1);
 
+// The lines of a reason below a utilisation, REASON_LINE_STEP apart (the
+// small font), as the loads tab's reason below its column.
+inline constexpr int REASON_LINE_STEP = 14;
+
 // A list text (code page 850, with its escapes) below the maximum U of a
-// page: "(<text>)" at (x, y) in the small font, black, an index 2 pixels
-// lower.
-void Add_Reason_Text(int area, int x, int y, const std::string& reason);
+// page: "(<text>)" from (x, y) in the small font, black, an index 2 pixels
+// lower, broken at blanks into lines of at most width pixels (as the loads
+// tab breaks its reason), each line drawn as one text
+// (Add_Area_List_Text_Line_Runs).  Returns the y of its last line.
+int Add_Reason_Text(int area, int x, int y, int width, const std::string& reason);
 
 // Why the run computed no utilisation, as the list gives it (a list text
 // with its escapes, Load_Intro_Governing::failure, Fatigue_Block::failure):
-// "(<reason>)" at (x, y) in the small font, black, an index 2 pixels lower.
-// Only for a failed U (Utilisation_Failed) with a reason that is given (not
-// none, not empty); returns whether it was added.
-bool Add_Not_Computed_Reason(int area, int x, int y, double U, const char* reason);
+// "(<reason>)" from (x, *y) as Add_Reason_Text writes it, width pixels
+// wide.  Only for a failed U (Utilisation_Failed) with a reason that is
+// given (not none, not empty); returns whether it was added, *y then the y
+// of its last line.
+bool Add_Not_Computed_Reason(int area, int x, int* y, int width, double U, const char* reason);
 
 // Why the position's last run failed where no utilisation above 1 says so,
 // as its list names it beside the verdict (Position_Record::failure_reason),
-// below the maximum U of a page: "(<reason>)" at (x, y) as
+// below the maximum U of a page: "(<reason>)" from (x, *y) as
 // Add_Not_Computed_Reason writes it; for a run without one, a failed U's own
 // reason (fallback, as Add_Not_Computed_Reason).  Returns whether a reason
-// was added.
-bool Add_Run_Failure_Reason(int area, int x, int y, const Position_Record& p, double U, const char* fallback);
+// was added, *y then the y of its last line.
+bool Add_Run_Failure_Reason(int area, int x, int* y, int width, const Position_Record& p, double U,
+                            const char* fallback);

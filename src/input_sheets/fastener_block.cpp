@@ -25,8 +25,11 @@ constexpr double PRELOAD_TO_DIALOG = 0.001;        // kN per N
 constexpr double PRELOAD_TO_CALCULATION = 1000.0;  // N per kN
 
 // Hole length of a slotted hole (shaft diameter plus the extra length), mm,
-// from the last conversion to page units of a record with a slotted hole.
+// and the shaft diameter it was formed with, from the last conversion to
+// page units of a record with a slotted hole: a slot keeps its length when
+// the diameter changes, and its addition as stored while it does not.
 double slotted_hole_length = 0.0;
+double slotted_hole_d = 0.0;
 
 // The size and class the record held when it went to the page, which shows
 // the derived ones in their place (own dimensions, own strengths).
@@ -289,7 +292,10 @@ Fastener_Record* Convert_Fastener_To_Dialog(Fastener_Record* fastener) {
   f.A = Kept_Dialog_Value(&f.A, AREA_TO_DIALOG);
   f.A_s = Kept_Dialog_Value(&f.A_s, AREA_TO_DIALOG);
   f.given_preload = Kept_Dialog_Value(&f.given_preload, PRELOAD_TO_DIALOG);
-  if (f.hole_type > HOLE_OVERSIZED) slotted_hole_length = f.d + f.hole_clearance;
+  if (f.hole_type > HOLE_OVERSIZED) {
+    slotted_hole_length = f.d + f.hole_clearance;
+    slotted_hole_d = f.d;
+  }
   return fastener;
 }
 
@@ -299,7 +305,9 @@ int Convert_Fastener_From_Dialog(Fastener_Record* fastener) {
   f.A = Kept_Calculation_Value(&f.A, AREA_TO_CALCULATION);
   f.A_s = Kept_Calculation_Value(&f.A_s, AREA_TO_CALCULATION);
   f.given_preload = Kept_Calculation_Value(&f.given_preload, PRELOAD_TO_CALCULATION);
-  if (f.hole_type > HOLE_OVERSIZED) f.hole_clearance = slotted_hole_length - f.d;
+  // (d + addition) - d is not the addition to the last bit: an addition
+  // of 2.001 mm would come back as 2.0010000000000012.
+  if (f.hole_type > HOLE_OVERSIZED && f.d != slotted_hole_d) f.hole_clearance = slotted_hole_length - f.d;
   // The size and class stored go back where the page showed the derived
   // ones in their place (its lists are read-only there).
   if (shown_in_place.record == fastener) {

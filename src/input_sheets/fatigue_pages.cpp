@@ -255,7 +255,7 @@ void Build_Fatigue_Page(Position_Record* position, int area, int x, int* y, int 
     yr += 10;
     Add_Max_Utilisation_Row(area, x + h, x + h + 140, yr, U, p.print_settings.tolerance, !p.failure_reason.empty());
     yr += NOTE_LINE;
-    if (Add_Run_Failure_Reason(area, x + h, yr, p, U, p.fatigue_block.failure)) yr += NOTE_LINE;
+    if (Add_Run_Failure_Reason(area, x + h, &yr, side, p, U, p.fatigue_block.failure)) yr += NOTE_LINE;
     Add_Area_Text(area, x + h, yr, "Protokoll s. Druckliste", c.font_small, c.black, 0);
     yr += L;
   }
@@ -350,7 +350,7 @@ void Build_Notch_Case_Page(Position_Record* position, int area, int x, int* y, i
     const int colour = Add_Max_Utilisation_Row(area, xr + 20, xr + 160, y2, U, p.print_settings.tolerance,
                                                !p.failure_reason.empty());
     y2 += NOTE_LINE;
-    if (Add_Run_Failure_Reason(area, xr + 20, y2, p, U, b.failure)) y2 += NOTE_LINE;
+    if (Add_Run_Failure_Reason(area, xr + 20, &y2, side - 20, p, U, b.failure)) y2 += NOTE_LINE;
     if (b.governing_point > 0) {
       char number[16];
       std::snprintf(number, sizeof number, "%d", b.governing_point);

@@ -1,6 +1,7 @@
 #include "input_sheets/load_intro_page.h"
 
 #include <algorithm>
+#include <string>
 
 #include "calculation/input_check.h"
 #include "input_sheets/crane_runway_block.h"
@@ -9,6 +10,7 @@
 #include "output/shared_dialogs.h"
 #include "output/utilisation.h"
 #include "platform/cp850_text.h"
+#include "position/load_introduction_block.h"
 #include "sketches/sketch_preview.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
@@ -161,10 +163,18 @@ void Build_Load_Intro_Page(Position_Record* position, int area, int x, int* y, i
   const double U = p.load_intro.max_U;
   if (editable && Run_Results_Shown(p) && Max_Utilisation_Shown(U)) {
     yr += 10;
-    Add_Max_Utilisation_Row(area, x + h + 20, x + h + 160, yr, U, p.print_settings.tolerance,
-                            !p.failure_reason.empty());
+    const int colour = Add_Max_Utilisation_Row(area, x + h + 20, x + h + 160, yr, U, p.print_settings.tolerance,
+                                               !p.failure_reason.empty());
     yr += NOTE_LINE;
-    if (Add_Run_Failure_Reason(area, x + h + 20, yr, p, U, p.load_intro.governing.failure)) yr += NOTE_LINE;
+    // Why the run failed, broken into lines within the preview's width.
+    if (Add_Run_Failure_Reason(area, x + h + 20, &yr, side - 20, p, U, p.load_intro.governing.failure))
+      yr += NOTE_LINE;
+    // A maximum above 1 names the check it comes from below "U = max", as
+    // the list's final result names it ("[Stegpressung (GZT)]"), and as the
+    // fatigue edition names its notch point.
+    const std::string check = Load_Intro_Check_Name(p.load_intro.governing);
+    if (Utilisation_Exceeds_One(U) && !check.empty())
+      Add_Area_Text(area, x + h + 160, yr, ("[" + check + "]").c_str(), c.font_small, colour, 0);
     Add_Area_Text(area, x + h + 20, yr, "Protokoll s. Druckliste", c.font_small, c.black, 0);
     yr += L;
   }

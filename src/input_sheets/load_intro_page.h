@@ -6,7 +6,9 @@
 // running on it, EN 1993-6 6.7), the patch loading of the web (EN 1993-1-5
 // section 6) with its location on the girder, the load introduction
 // through ribs, the girder preview and, with online calculation, the
-// maximum utilisation.
+// maximum utilisation: below it why the run failed (its lines within the
+// preview's width) and, for a maximum above 1, the check it comes from as
+// the list's final result names it ("[Stegpressung (GZT)]").
 //
 // Units: the position is in page units (loads kN, the stiffener spacing a
 // cm; page_state.h); the distance c of the load from the girder end, the

@@ -90,10 +90,9 @@ constexpr int HEADER_WIDTH_BASIC = 715;
 // The step of the utilisation column.
 constexpr int UTILISATION_STEP = 22;
 // Why the run fails, below the column: its first line this far below the
-// column's last row, further lines a step apart, broken to the width of the
-// column and its buttons.
+// column's last row, further lines REASON_LINE_STEP apart (as the pages'
+// reasons), broken to the width of the column and its buttons.
 constexpr int REASON_BELOW_COLUMN = 20;
-constexpr int REASON_LINE_STEP = 14;
 constexpr int REASON_WIDTH = 265;
 
 bool Six_Values() {

@@ -287,11 +287,15 @@ void Print_Hole(const Fastener_Record& f, std::FILE* list, bool computing) {
       }
     }
   } else {
+    // The hole's size as stored, with the digits that state it (an
+    // oversized hole of 2.04 mm is no hole of 2.0 mm).
     Write_List_Text(list, "%s%s", p, Get_Hole_Name(f.hole_type, f.preloaded));
     if (f.hole_type == HOLE_OVERSIZED)
-      Write_List_Text(list, " (Lochspiel Δd╬\\groß╬r = %.1lf mm)"_cp, f.hole_clearance);
+      Write_List_Text(list, " (Lochspiel Δd╬\\groß╬r = %.*lf mm)"_cp, Decimals_Echoing_Value(f.hole_clearance, 1),
+                      f.hole_clearance);
     else
-      Write_List_Text(list, " (Lochlänge d╬\\L╬r = %.1lf mm)"_cp, f.hole_clearance + f.d);
+      Write_List_Text(list, " (Lochlänge d╬\\L╬r = %.*lf mm)"_cp, Decimals_Echoing_Value(f.hole_clearance + f.d, 1),
+                      f.hole_clearance + f.d);
   }
   Write_List_Text(list, "\n");
 }
@@ -302,10 +306,14 @@ void Print_Dimensions(const Fastener_Record& f, std::FILE* list) {
   Write_List_Text(list, f.non_standard ? "%sAbmessungen:\n" : "%sRechenparameter:\n", p);
   const double indent = Get_Paragraph_Indent();
   Set_Paragraph_Indent(indent + INDENT_CM);
-  const double clearance = f.hole_type == HOLE_OVERSIZED ? f.hole_clearance : f.delta_d;
-  Write_List_Text(list, "%sSchaftdurchmesser d = %.1lf mm,", p, f.d);
-  Write_List_Text(list, "  Nennlochspiel Δd = %.1lf mm  →  Lochdurchmesser d╬\\0╬r = %.1lf mm\n"_cp, clearance,
-                  f.d + clearance);
+  // The hole's clearance by its name: an oversized hole's Δd_groß, else
+  // the normal hole's Δd; each size with the digits that state it.
+  const bool oversized = f.hole_type == HOLE_OVERSIZED;
+  const double clearance = oversized ? f.hole_clearance : f.delta_d;
+  Write_List_Text(list, "%sSchaftdurchmesser d = %.*lf mm,", p, Decimals_Echoing_Value(f.d, 1), f.d);
+  Write_List_Text(list, "  %s = %.*lf mm  →  Lochdurchmesser d╬\\0╬r = %.*lf mm\n"_cp,
+                  oversized ? "Lochspiel Δd╬\\groß╬r"_cp : "Nennlochspiel Δd"_cp, Decimals_Echoing_Value(clearance, 1),
+                  clearance, Decimals_Echoing_Value(f.d + clearance, 1), f.d + clearance);
   Write_List_Text(list, "%sBruttoquerschnittsfläche (Schaft) A = %.3lf cm²\n"_cp, p, f.A * TO_CM2);
   Write_List_Text(list, "%sSpannungsquerschnittsfläche A╬\\s╬r = %.3lf cm²\n"_cp, p, f.A_s * TO_CM2);
   if (anchor) {

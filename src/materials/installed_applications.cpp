@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "materials/text_lines.h"
 #include "platform/data_files.h"
 #include "platform/dos_find.h"
 #include "platform/wke_environment.h"
 #include "shell/environment_services.h"
+#include "shell/position_file_text.h"
 
 namespace {
 
@@ -28,32 +30,29 @@ Registry_State& Registry() {
 constexpr std::size_t KEY_LINE_LENGTH = 510;
 constexpr std::size_t MASK_WORD_LENGTH = 255;
 
-// Rewinds the file and finds the first line that begins with key.  true with
-// the file positioned right after the key on that line.
-bool Seek_After_Key(std::FILE* file, const char* key) {
-  std::rewind(file);
+// Rewinds the file and finds the first line (ended by CR, LF or CR LF)
+// that begins with key.  true with the reading right after the key on that
+// line.
+bool Seek_After_Key(File_Words& file, const char* key) {
+  if (!file.Rewind()) return false;
   for (;;) {
-    const long line_start = std::ftell(file);
+    const File_Words::Mark line_start = file.Here();
     std::string line;
-    if (line_start < 0 || !Read_Text_Line(file, line, KEY_LINE_LENGTH)) return false;
-    if (Begins_With(line, key))
-      return std::fseek(file, line_start + static_cast<long>(std::strlen(key)), SEEK_SET) == 0;
+    if (!file.Read_Line(&line, KEY_LINE_LENGTH)) return false;
+    if (!Begins_With(line, key)) continue;
+    if (!file.Return_To(line_start)) return false;
+    for (std::size_t i = std::strlen(key); i > 0; --i) file.Get();
+    return true;
   }
 }
 
 // Reads one whitespace-separated word of at most MASK_WORD_LENGTH characters
 // (a longer word is cut); false at the end of the file.
-bool Read_Word(std::FILE* file, std::string& word) {
-  word.clear();
-  int c;
-  do {
-    c = std::fgetc(file);
-  } while (c != EOF && std::isspace(c));
-  while (c != EOF && !std::isspace(c)) {
-    if (word.size() < MASK_WORD_LENGTH) word.push_back(static_cast<char>(c));
-    c = std::fgetc(file);
-  }
-  return !word.empty();
+bool Read_Word(File_Words& file, std::string& word) {
+  std::string_view read;
+  if (!file.Next(&read)) return false;
+  word = read.substr(0, MASK_WORD_LENGTH);
+  return true;
 }
 
 // A mask word counts when it is longer than one character or is "1".
@@ -67,18 +66,21 @@ std::string Upper_Case(std::string text) {
 // Reads one description file; false when it makes no entry.
 bool Read_Description_File(const std::string& path, const char* directory_name, int number,
                            Installed_Application& entry) {
-  File_Handle file(Open_Data_File(path));
-  if (!file) return false;
+  File_Handle opened(Open_Data_File(path));
+  if (!opened) return false;
+  File_Words file(opened.get());
 
+  // A count or mask switch that is no whole number as written ("12abc")
+  // makes no entry, as none does.
   int nads = 0;
-  if (Seek_After_Key(file.get(), "#NADS") && std::fscanf(file.get(), "%d", &nads) != 1) nads = 0;
+  if (Seek_After_Key(file, "#NADS") && !Read_Block_Number(file, &nads)) nads = 0;
   if (nads == 0) return false;
 
   entry = Installed_Application{};
   if (nads < 0) {
     for (int i = 0; i < EUROCODE_COUNT; ++i) {
       std::string word;
-      if (!Read_Word(file.get(), word)) break;
+      if (!Read_Word(file, word)) break;
       if (!Is_Mask_Word(word)) continue;
       entry.masks[i] = word;
       entry.mask_bits |= 1 << i;
@@ -90,14 +92,14 @@ bool Read_Description_File(const std::string& path, const char* directory_name, 
 
   std::string text;
   entry.name = directory_name;
-  if (Seek_After_Key(file.get(), "#NAME") && Read_Quoted_Name(file.get(), text) > 0) entry.name = text;
+  if (Seek_After_Key(file, "#NAME") && Read_Quoted_Name(file, text) > 0) entry.name = text;
   entry.name = Upper_Case(entry.name);
 
   entry.service = "Bauteil";
-  if (Seek_After_Key(file.get(), "#SERVICE") && Read_Quoted_Text(file.get(), text) >= 0) entry.service = text;
-  if (Seek_After_Key(file.get(), "#GROUP")) {
-    Read_Text_Line(file.get(), text, KEY_LINE_LENGTH);  // the rest of the key line
-    if (Read_Quoted_Text(file.get(), text) >= 0) entry.service = text;
+  if (Seek_After_Key(file, "#SERVICE") && Read_Quoted_Text(file, text) >= 0) entry.service = text;
+  if (Seek_After_Key(file, "#GROUP")) {
+    file.Read_Line(&text, KEY_LINE_LENGTH);  // the rest of the key line
+    if (Read_Quoted_Text(file, text) >= 0) entry.service = text;
   }
   entry.application_number = number;
   return true;

@@ -1,27 +1,69 @@
-// The one rule for damaged numbers in the groups of a national annex.
+// The one rule for damaged words in the groups of a national annex.
 //
-// The group readers keep the values read before a spot where the file ends
-// or a value does not convert: annex files and old lists with a damaged or
-// shortened section are accepted, the rest of the group keeping its
-// defaults.  A number that converts to NaN or infinity, or a negative
-// version, is different: no annex holds one, and a partial factor that is
-// not a finite number makes every utilisation NaN.  Such a group is refused
-// as a whole: it is as it was before the read, and the result is 1.
+// The annex files (an annex file's sections, the old annex list, the annex
+// an old position file carries, the EN 1991 tables) are read as a position
+// file is: word by word with the lines they stand on (File_Words: CR, LF
+// and CR LF alike), every number by the one grammar of the program's
+// numbers (platform/number_words.h; "12abc" is no whole number, "1.0" no
+// whole one where a count stands).
+//
+// A group reader keeps the values read before a spot where the file ends
+// or a word stands that is no number at all (the key of the next part):
+// annex files and old lists with a shortened section are accepted, the
+// rest of the group keeping its defaults.  A damaged word is different: a
+// word begun as a number that is none ("12abc", "0x10", "-1500000e"), a
+// spelling of NaN or infinity, a decimal number beyond the range of a
+// double, a number that is not whole where a whole one stands, one beyond
+// the range of an int, a negative version.  No annex holds one, a partial
+// factor that is not a finite number makes every utilisation NaN, and
+// "12abc" taken as 12 is a value nobody wrote.  Such a group is refused as
+// a whole: it is as it was before the read, and the reader returns its code
+// of a failed read.  The first word refused, by its line, stays the file's
+// refusal (File_Words::refusal) for the caller to name.
 #pragma once
 
-#include "shell/position_file_text.h"
+#include <initializer_list>
+
+#include "shell/file_words.h"
+
+// One number of an annex group: 1 read (value set); 0 for a word that is
+// no number of the kind (a double, or a whole number within the range of an
+// int), which is refused and put back unread, the white space before it
+// too, so that a search for the line of the next part finds that line; EOF
+// at the end of the file.
+int Scan_Annex_Number(File_Words& words, double* value);
+int Scan_Annex_Number(File_Words& words, int* value);
+template <typename Number>
+bool Read_Annex_Number(File_Words& words, Number* value) {
+  return Scan_Annex_Number(words, value) == 1;
+}
+
+// Several numbers in order: true when all were read; false at the first
+// that was not (those before it keep what was read).
+bool Read_Annex_Numbers(File_Words& words, std::initializer_list<double*> values);
+
+// A group's version as Scan_Annex_Number reads a whole number; a negative
+// version is no version (no group was ever written with one): refused,
+// 0.  A version above the reader's is read as its own.
+int Scan_Annex_Version(File_Words& words, int* version);
+
+// Whether the refusal names a damaged word (above); the end of the file and
+// a word that is no number at all do not.
+bool Is_Damaged_Word(const Word_Refusal& refusal);
 
 // Runs read() (the group reader proper, which returns its own result) and
-// returns that result, unless Scan_Finite_Double or Scan_Block_Version met a
-// damaged number of the file meanwhile (Damaged_Number_Watch): then *group
-// is set back and refused returned (the reader's own code of a failed read:
-// 1 for most, 0 for the readers that return fscanf's count).
+// returns that result, unless it met a damaged word of the file: then
+// *group is set back and refused returned (the reader's own code of a
+// failed read: 1 for most, 0 for the readers that return a count of values
+// converted).  The words' refusal after it is the first of the file.
 template <typename Group, typename Read>
-int Read_Refusing_Damaged_Numbers(std::FILE* file, Group* group, Read read, int refused = 1) {
+int Read_Refusing_Damaged_Words(File_Words& words, Group* group, Read read, int refused = 1) {
   const Group before = *group;
-  const Damaged_Number_Watch watch(file);
+  const Word_Refusal earlier = words.Take_Refusal();
   const int result = read();
-  if (!watch.seen()) return result;
+  const Word_Refusal found = words.Take_Refusal();
+  words.Keep_Refusal(earlier ? earlier : found);
+  if (!Is_Damaged_Word(found)) return result;
   *group = before;
   return refused;
 }

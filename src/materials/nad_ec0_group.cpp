@@ -1,11 +1,12 @@
 #include "materials/nad_ec0_group.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "materials/nad_damage_guard.h"
 #include "materials/nad_ec3_group.h"
+#include "platform/number_words.h"
+#include "shell/position_file_text.h"
 
 const double EC0_BUILDING_FACTOR_DEFAULTS[EC0_SITUATIONS][EC0_BUILDING_ACTIONS][2] = {
     {{1.35, 1.0}, {1.5, 0}, {1.35, 0}, {1.0, 0}, {1.0, 1.0}, {0, 0}, {0, 0}},
@@ -50,23 +51,20 @@ void Set_Triple(double (&target)[3], double a, double b, double c) {
   target[2] = c;
 }
 
-// Reads doubles in order; remembers the last fscanf result and fails every
-// call after the first value that does not convert.
+// Reads doubles in order; remembers the last result (1 read, 0 a word
+// that is no number, EOF the end of the file) and fails every call after
+// the first value that does not convert.
 class Value_Reader {
  public:
-  explicit Value_Reader(std::FILE* file) : file_(file) {}
+  explicit Value_Reader(File_Words& file) : file_(file) {}
   bool Read(double* value) {
     if (last_ != 1) return false;
-    double read = 0.0;
-    last_ = Scan_Finite_Double(file_, &read);
-    if (last_ == 1) *value = read;
+    last_ = Scan_Annex_Number(file_, value);
     return last_ == 1;
   }
   bool Read(int* value) {
     if (last_ != 1) return false;
-    int read = 0;
-    last_ = Scan_Block_Version(file_, &read);  // the group's only integer
-    if (last_ == 1) *value = read;
+    last_ = Scan_Annex_Version(file_, value);  // the group's only integer
     return last_ == 1;
   }
   template <std::size_t N>
@@ -79,16 +77,25 @@ class Value_Reader {
   int last() const { return last_; }
 
  private:
-  std::FILE* file_;
+  File_Words& file_;
   int last_ = 1;
 };
 
-// The old version on the rest of a " Lastfaktoren" line; 1 when none.
-int Old_Version_Of(const std::string& line) {
-  const char* rest = line.c_str() + std::strlen(OLD_LIST_KEY);
-  char* end = nullptr;
-  const long v = std::strtol(rest, &end, 10);
-  return end == rest ? OLD_VERSION_DEFAULT : static_cast<int>(v);
+// The old version on the rest of a " Lastfaktoren" line (the line just
+// read): its first word as a whole number, 1 when the rest holds no number
+// at all; -1 for a damaged word or a negative version, refused at the line
+// (nad_damage_guard.h).
+int Old_Version_Of(File_Words& file, const std::string& line) {
+  const std::string rest = line.substr(std::strlen(OLD_LIST_KEY));
+  const std::size_t first = rest.find_first_not_of(" \t");
+  if (first == std::string::npos) return OLD_VERSION_DEFAULT;
+  const File_Words::Place place{file.line() - 1, rest.substr(first, rest.find_first_of(" \t", first) - first)};
+  int v = 0;
+  const Whole_Reading read = Read_Whole_Word(place.word, &v);
+  if (read == Whole_Reading::none) return OLD_VERSION_DEFAULT;
+  if (read == Whole_Reading::number && v >= 0) return v;
+  file.Refuse_At(place, read == Whole_Reading::number ? Word_Fault::not_a_version : Whole_Word_Fault(read));
+  return -1;
 }
 
 }  // namespace
@@ -137,12 +144,12 @@ void Write_NAD_EC0_Group(std::FILE* file, const NAD_EC0_Group* group) {
 
 namespace {
 
-int Read_EC0_Body(std::FILE* file, NAD_EC0_Group* group, int format) {
+int Read_EC0_Body(File_Words& file, NAD_EC0_Group* group, int format) {
   int v = OLD_VERSION_DEFAULT;
   if (format == NAD_EC0_FORMAT_OLD_LIST) {
     std::string line;
     if (Seek_NAD_Section(file, OLD_LIST_KEY, NEXT_ENTRY_KEY, &line) != SECTION_FOUND) return 0;
-    v = Old_Version_Of(line);
+    v = Old_Version_Of(file, line);
     if (v < 0) return 0;  // a damaged section line: refused before anything is read
   }
   NAD_EC0_Group& g = *group;
@@ -177,7 +184,7 @@ int Read_EC0_Body(std::FILE* file, NAD_EC0_Group* group, int format) {
 
 }  // namespace
 
-int Read_NAD_EC0_Group(std::FILE* file, NAD_EC0_Group* group, int format) {
-  if (!file || !group) return 0;
-  return Read_Refusing_Damaged_Numbers(file, group, [&] { return Read_EC0_Body(file, group, format); }, 0);
+int Read_NAD_EC0_Group(File_Words& file, NAD_EC0_Group* group, int format) {
+  if (!group) return 0;
+  return Read_Refusing_Damaged_Words(file, group, [&] { return Read_EC0_Body(file, group, format); }, 0);
 }

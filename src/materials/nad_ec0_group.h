@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+#include "shell/file_words.h"
+
 inline constexpr int EC0_SITUATIONS = 4;        // persistent/transient, accidental, seismic, serviceability/fatigue
 inline constexpr int EC0_BUILDING_ACTIONS = 7;  // "ständige Lasten" ... "Erdbeben"
 inline constexpr int EC0_BUILDING_CATEGORIES = 12;
@@ -62,8 +64,10 @@ inline constexpr int NAD_EC0_FORMAT_ANNEX_FILE = 1;  // "#EC0" section body
 // does not convert, and reading ends there); versions below 4 carry 14
 // pairs per bridge situation, of which the eighth kind of action takes the
 // seventh's pair; psi_2E comes with version 5.  A value that does not
-// convert ends the reading; what was read stays.  Returns the last fscanf
-// result (1 when everything was read).  A number that is not finite or a
-// negative version (of the bridge part or of the old list's line) refuses
-// the group: 0, and the group is as it was before the call.
-int Read_NAD_EC0_Group(std::FILE* file, NAD_EC0_Group* group, int format);
+// convert ends the reading; what was read stays.  Returns the result of the
+// last value read (1 when everything was read, 0 for a word that is no
+// number, EOF at the end of the file).  A damaged word (a number that is
+// not finite, "1.5abc", a negative version of the bridge part or of the old
+// list's line) refuses the group: 0, and the group is as it was before the
+// call (nad_damage_guard.h).
+int Read_NAD_EC0_Group(File_Words& file, NAD_EC0_Group* group, int format);

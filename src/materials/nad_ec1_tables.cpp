@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "materials/nad_damage_guard.h"
 #include "materials/text_lines.h"
+#include "platform/number_words.h"
 #include "platform/data_files.h"
 #include "platform/wke_environment.h"
 #include "shell/environment_services.h"
@@ -42,29 +43,28 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The table number written directly after key at the start of line; 0 when
-// there is none.
+// The table number written directly after key at the start of line (a
+// whole number up to the white space after it); 0 when there is none.
 int Number_After(const std::string& line, const char* key) {
-  const char* rest = line.c_str() + std::strlen(key);
-  if (*rest < '0' || *rest > '9') return 0;
-  return static_cast<int>(std::strtol(rest, nullptr, 10));
+  const std::string rest = line.substr(std::strlen(key));
+  int number = 0;
+  return Read_Whole_Word(rest.substr(0, rest.find_first_of(" \t")), &number) == Whole_Reading::number ? number : 0;
 }
 
-bool Read_Ints(std::FILE* file, int* values, int count) {
+bool Read_Ints(File_Words& file, int* values, int count) {
   for (int i = 0; i < count; ++i)
-    if (std::fscanf(file, "%d", &values[i]) != 1) return false;
+    if (!Read_Annex_Number(file, &values[i])) return false;
   return true;
 }
 
 // One definition after its "#TAB" line; false when it is incomplete.
-bool Read_Definition(std::FILE* file, NAD_EC1_Table& table) {
-  if (!Read_Text_Line(file, table.title, LINE_LENGTH) || !Read_Text_Line(file, table.subtitle, LINE_LENGTH))
-    return false;
-  char label[LINE_LENGTH + 1] = {};
+bool Read_Definition(File_Words& file, NAD_EC1_Table& table) {
+  if (!file.Read_Line(&table.title, LINE_LENGTH) || !file.Read_Line(&table.subtitle, LINE_LENGTH)) return false;
+  std::string_view label;
   if (!Read_Ints(file, table.picture, 4) || !Read_Ints(file, table.extent, 4) ||
-      std::fscanf(file, "%d%d%198s", &table.columns, &table.rows, label) != 3)
+      !Read_Annex_Number(file, &table.columns) || !Read_Annex_Number(file, &table.rows) || !file.Next(&label))
     return false;
-  table.label = label;
+  table.label = label.substr(0, LINE_LENGTH);
   table.extent[0] -= table.picture[0];
   table.extent[1] -= table.picture[1];
   // A size out of bounds is taken for a damaged definition rather than
@@ -77,16 +77,16 @@ bool Read_Definition(std::FILE* file, NAD_EC1_Table& table) {
 }
 
 // The blocks of a section after its name line, up to the next "#NAD" line.
-void Read_Section_Blocks(std::FILE* file, NAD_EC1_Tables& tables) {
+void Read_Section_Blocks(File_Words& file, NAD_EC1_Tables& tables) {
   int mode = 0;
-  if (std::fscanf(file, "%d", &mode) == 1) tables.mode = mode;
+  if (Read_Annex_Number(file, &mode)) tables.mode = mode;
   std::string line;
-  while (Read_Text_Line(file, line, LINE_LENGTH)) {
+  while (file.Read_Line(&line, LINE_LENGTH)) {
     const std::string block = Trimmed(line);
     if (Begins_With(line, SECTION_KEY)) return;
     if (Begins_With(block, EXTRA_KEY)) {
       int count = 0, further = 0;
-      if (std::fscanf(file, "%d%d", &count, &further) != 2) continue;
+      if (!Read_Annex_Number(file, &count) || !Read_Annex_Number(file, &further)) continue;
       int numbers[EC1_EXTRA_NUMBERS] = {};
       const int wanted = std::clamp(count, 0, EC1_EXTRA_NUMBERS);
       if (Read_Ints(file, numbers, wanted)) std::copy(numbers, numbers + wanted, tables.extra);
@@ -95,14 +95,14 @@ void Read_Section_Blocks(std::FILE* file, NAD_EC1_Tables& tables) {
       if (n < 1 || n > EC1_TABLE_COUNT || !tables.tables[n - 1]) continue;
       NAD_EC1_Table& table = *tables.tables[n - 1];
       std::string name;
-      if (!Read_Text_Line(file, name, LINE_LENGTH)) return;
-      // A value that is not a finite number refuses the table's values as a
-      // whole (nad_damage_guard.h); a short block keeps what it read.
-      Read_Refusing_Damaged_Numbers(file, &table, [&] {
+      if (!file.Read_Line(&name, LINE_LENGTH)) return;
+      // A damaged value refuses the table's values as a whole
+      // (nad_damage_guard.h); a short block keeps what it read.
+      Read_Refusing_Damaged_Words(file, &table, [&] {
         table.loaded_name = name;
         bool whole = true;
         for (double& value : table.values)
-          if (Scan_Finite_Double(file, &value) != 1) {
+          if (!Read_Annex_Number(file, &value)) {
             whole = false;
             break;
           }
@@ -129,14 +129,15 @@ int Read_EC1_Definitions(NAD_EC1_Tables* tables) {
   if (path.empty()) return 0;
   File_Handle file(Open_Data_File(path));
   if (!file) return 0;
+  File_Words words(file.get());
   int defined = 0;
   std::string line;
-  while (Read_Text_Line(file.get(), line, LINE_LENGTH)) {
+  while (words.Read_Line(&line, LINE_LENGTH)) {
     if (!Begins_With(line, TABLE_KEY)) continue;
     const int n = Number_After(line, TABLE_KEY);
     if (n < 1 || n > EC1_TABLE_COUNT) continue;
     NAD_EC1_Table table;
-    if (!Read_Definition(file.get(), table)) break;
+    if (!Read_Definition(words, table)) break;
     tables->tables[n - 1] = std::move(table);
     ++defined;
   }
@@ -147,13 +148,14 @@ void Read_EC1_Section(const std::string& path, const std::string& name, NAD_EC1_
   if (!tables || path.empty()) return;
   File_Handle file(Open_Data_File(path));
   if (!file) return;
+  File_Words words(file.get());
   std::string line;
-  while (Read_Text_Line(file.get(), line, LINE_LENGTH)) {
+  while (words.Read_Line(&line, LINE_LENGTH)) {
     if (!Begins_With(line, SECTION_KEY)) continue;
     std::string name_line;
-    if (!Read_Text_Line(file.get(), name_line, LINE_LENGTH)) return;
+    if (!words.Read_Line(&name_line, LINE_LENGTH)) return;
     if (Trimmed(name_line) != name) continue;
-    Read_Section_Blocks(file.get(), *tables);
+    Read_Section_Blocks(words, *tables);
     return;  // the first section of the name wins
   }
 }

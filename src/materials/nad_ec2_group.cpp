@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <type_traits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -80,75 +79,53 @@ class Item_Writer {
 // Reads the items; every call after the first failure fails.
 class Item_Reader {
  public:
-  explicit Item_Reader(std::FILE* file) : file_(file) {}
+  explicit Item_Reader(File_Words& file) : file_(file) {}
   int version() const { return version_; }
   bool version_known() const { return version_known_; }
   bool Version() {
-    if (!Scan(Scan_Block_Version, &version_)) return false;
+    if (!(ok_ = ok_ && Scan_Annex_Version(file_, &version_) == 1)) return false;
     version_known_ = true;
     // The word read before the version was known is a value except in
     // version 12.
     if (pending_ && version_ != V_WITH_SKIPPED_WORDS) {
-      // The same grammar as for every other number (Scan_Finite_Double): a
-      // word that is none leaves the value as it was.
-      const Number_Word word = Read_Number_Word(pending_word_);
-      if (word.reading == Word_Reading::damaged) {
-        Note_Damaged_Number(file_);
-        return ok_ = false;
-      }
+      // The same grammar as for every other number: a word that is none
+      // leaves the value as it was.
+      const Number_Word word = Read_Number_Word(pending_word_.word);
+      if (word.reading == Word_Reading::damaged) return ok_ = file_.Refuse_At(pending_word_, Word_Fault::not_a_number);
       if (word.reading == Word_Reading::number) *pending_ = word.value;
     }
     pending_ = nullptr;
     return true;
   }
-  bool I(int& value) { return Scan("%d", &value); }
-  bool D(double& value) { return Scan(Scan_Finite_Double, &value); }
+  bool I(int& value) { return ok_ = ok_ && Read_Annex_Number(file_, &value); }
+  bool D(double& value) { return ok_ = ok_ && Read_Annex_Number(file_, &value); }
   bool Word_Double(double& value) {
-    if (!Word(pending_word_)) return false;
+    if (!Word()) return false;
+    pending_word_ = file_.Last_Place();
     pending_ = &value;
     return true;
   }
-  bool Skip_Word() {
-    std::string ignored;
-    return Word(ignored);
-  }
+  bool Skip_Word() { return Word(); }
   void NL() {}
 
  private:
-  bool Word(std::string& word) {
-    std::array<char, 256> buffer{};
-    if (!Scan("%255s", &buffer)) return false;
-    word = buffer.data();
-    return true;
-  }
-
-  // One conversion into value, which changes only on success.  A conversion
-  // that fails sets the file back to where it began, so that the blanks it
-  // passed over are still there for the line searches of the readers that
-  // follow (the old annex list finds its parts by lines beginning with a
-  // blank).  format is a scanf format or one of the shell's scanners.
-  template <typename Format, typename T>
-  bool Scan(Format format, T* value) {
+  // A word of any kind; at the end of the file the reading fails, set back
+  // to where it began (as a number that does not convert), so that the
+  // blanks it passed over are still there for the line searches of the
+  // readers that follow (the old annex list finds its parts by lines
+  // beginning with a blank).
+  bool Word() {
     if (!ok_) return false;
-    std::fpos_t start;
-    const bool positioned = std::fgetpos(file_, &start) == 0;
-    T read{};
-    if constexpr (!std::is_same_v<Format, const char*>)
-      ok_ = format(file_, &read) == 1;
-    else if constexpr (std::is_same_v<T, std::array<char, 256>>)
-      ok_ = std::fscanf(file_, format, read.data()) == 1;
-    else
-      ok_ = std::fscanf(file_, format, &read) == 1;
-    if (ok_) *value = read;
-    if (!ok_ && positioned) std::fsetpos(file_, &start);
+    const File_Words::Mark start = file_.Here();
+    if (!(ok_ = file_.Next(nullptr))) file_.Return_To(start);
     return ok_;
   }
 
-  std::FILE* file_;
+  File_Words& file_;
   bool ok_ = true;
   int version_ = NAD_EC2_VERSION;
   bool version_known_ = false;
-  std::string pending_word_;
+  File_Words::Place pending_word_;
   double* pending_ = nullptr;
 };
 
@@ -387,9 +364,9 @@ void Write_NAD_EC2_Group(std::FILE* file, const NAD_EC2_Group* group) {
   Visit_Items(writer, g);
 }
 
-int Read_NAD_EC2_Group(std::FILE* file, NAD_EC2_Group* group) {
-  if (!file || !group) return 1;
-  return Read_Refusing_Damaged_Numbers(file, group, [&] {
+int Read_NAD_EC2_Group(File_Words& file, NAD_EC2_Group* group) {
+  if (!group) return 1;
+  return Read_Refusing_Damaged_Words(file, group, [&] {
     Init_NAD_EC2_Group(group);
     Item_Reader reader(file);
     const bool whole = Visit_Items(reader, *group);

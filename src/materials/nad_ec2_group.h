@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+#include "shell/file_words.h"
+
 inline constexpr int NAD_EC2_VERSION = 20;
 inline constexpr int EC2_EXPOSURE_CLASSES = 12;  // "---", "X0", "XC1" ... "XS3"
 inline constexpr int EC2_JOINT_ROUGHNESSES = 4;  // "verzahnt", "rau", "glatt", "sehr glatt"
@@ -142,8 +144,10 @@ void Write_NAD_EC2_Group(std::FILE* file, const NAD_EC2_Group* group);
 // convert: what was read stays, the rest keeps its defaults.  Values an
 // older version lacks or held in another form are filled in (see the .cpp).
 // Any version above 20 is read like 20.  Returns 0 when the body was read
-// as far as its version goes, 1 otherwise.
-int Read_NAD_EC2_Group(std::FILE* file, NAD_EC2_Group* group);
+// as far as its version goes, 1 otherwise.  A damaged word (a number that
+// is not finite, "12abc", a negative version) refuses the group: 1, and the
+// group is as it was before the call (nad_damage_guard.h).
+int Read_NAD_EC2_Group(File_Words& file, NAD_EC2_Group* group);
 
 // 0 equal, 1 different.  Groups of which either has a version below 1 are
 // equal; otherwise header and switches must be equal and every value agree

@@ -78,74 +78,74 @@ void Write_NAD_EC3_Group(std::FILE* file, const NAD_EC3_Group* group) {
 
 namespace {
 
-int Read_EC3_1_Body(std::FILE* file, EC3_1_Block* b) {
+int Read_EC3_1_Body(File_Words& file, EC3_1_Block* b) {
   Init_EC3_1_Block(b);
   b->version = 0;
   int v = 0;
-  if (Scan_Block_Version(file, &v) != 1) return 1;
+  if (Scan_Annex_Version(file, &v) != 1) return 1;
   b->version = v;
   // What each version added; a version above 5 is read like version 5.
-  if (!Read_Block_Numbers(file, {&b->gamma_M0, &b->gamma_M1, &b->gamma_M2})) return 1;
-  if (v >= 1 && !Read_Block_Numbers(file, {&b->gamma_M0_accidental, &b->gamma_M1_accidental, &b->gamma_M2_accidental}))
+  if (!Read_Annex_Numbers(file, {&b->gamma_M0, &b->gamma_M1, &b->gamma_M2})) return 1;
+  if (v >= 1 && !Read_Annex_Numbers(file, {&b->gamma_M0_accidental, &b->gamma_M1_accidental, &b->gamma_M2_accidental}))
     return 1;
-  if (v >= 2 && !Read_Block_Number(file, &b->apply_f_to_chi_LT)) return 1;
-  if (v >= 3 && !Read_Block_Numbers(file, {&b->gamma_M_fi})) return 1;
-  if (v >= 4 && !(Read_Block_Numbers(file, {&b->lambda_LT_0, &b->beta}) && Read_Block_Number(file, &b->f_given) &&
-                  Read_Block_Numbers(file, {&b->f}) && Read_Block_Number(file, &b->k_c_from_table_6_6) &&
-                  Read_Block_Numbers(file, {&b->k_c})))
+  if (v >= 2 && !Read_Annex_Number(file, &b->apply_f_to_chi_LT)) return 1;
+  if (v >= 3 && !Read_Annex_Number(file, &b->gamma_M_fi)) return 1;
+  if (v >= 4 && !(Read_Annex_Numbers(file, {&b->lambda_LT_0, &b->beta}) && Read_Annex_Number(file, &b->f_given) &&
+                  Read_Annex_Number(file, &b->f) && Read_Annex_Number(file, &b->k_c_from_table_6_6) &&
+                  Read_Annex_Number(file, &b->k_c)))
     return 1;
   if (v >= 5) {
     // Read without checking each: a denominator that does not convert keeps
     // its default.
-    for (double& value : b->e0_elastic) Read_Block_Numbers(file, {&value});
-    for (double& value : b->e0_plastic) Read_Block_Numbers(file, {&value});
+    for (double& value : b->e0_elastic) Read_Annex_Number(file, &value);
+    for (double& value : b->e0_plastic) Read_Annex_Number(file, &value);
   }
   return 0;
 }
 
-int Read_EC3_8_Body(std::FILE* file, EC3_8_Block* b) {
+int Read_EC3_8_Body(File_Words& file, EC3_8_Block* b) {
   Init_EC3_8_Block(b);
   b->version = 0;
   int v = 0;
-  if (Scan_Block_Version(file, &v) != 1) return 1;
-  if (!Read_Block_Numbers(file, {&b->gamma_M3, &b->gamma_M4, &b->gamma_M5, &b->gamma_M6_ser, &b->gamma_M7, &b->gamma_M3_ser}))
+  if (Scan_Annex_Version(file, &v) != 1) return 1;
+  if (!Read_Annex_Numbers(file, {&b->gamma_M3, &b->gamma_M4, &b->gamma_M5, &b->gamma_M6_ser, &b->gamma_M7, &b->gamma_M3_ser}))
     return 1;
   // What each version added; a version above 5 is read like version 5.
-  if (v >= 2 && !(Read_Block_Number(file, &b->shear_lag_note) && Read_Block_Numbers(file, {&b->eta}))) return 1;
-  if (v >= 3 && !Read_Block_Numbers(file, {&b->gamma_Mf[0][0], &b->gamma_Mf[0][1], &b->gamma_Mf[1][0], &b->gamma_Mf[1][1]}))
+  if (v >= 2 && !(Read_Annex_Number(file, &b->shear_lag_note) && Read_Annex_Number(file, &b->eta))) return 1;
+  if (v >= 3 && !Read_Annex_Numbers(file, {&b->gamma_Mf[0][0], &b->gamma_Mf[0][1], &b->gamma_Mf[1][0], &b->gamma_Mf[1][1]}))
     return 1;
-  if (v >= 4 && !Read_Block_Numbers(file, {&b->gamma_M_ser})) return 1;
-  if (v >= 5 && !Read_Block_Numbers(file, {&b->gamma_Mu})) return 1;
+  if (v >= 4 && !Read_Annex_Number(file, &b->gamma_M_ser)) return 1;
+  if (v >= 5 && !Read_Annex_Number(file, &b->gamma_Mu)) return 1;
   b->version = v;
   return 0;
 }
 
 }  // namespace
 
-int Read_EC3_1_Block(std::FILE* file, EC3_1_Block* block) {
-  return Read_Refusing_Damaged_Numbers(file, block, [&] { return Read_EC3_1_Body(file, block); });
+int Read_EC3_1_Block(File_Words& file, EC3_1_Block* block) {
+  return Read_Refusing_Damaged_Words(file, block, [&] { return Read_EC3_1_Body(file, block); });
 }
 
-int Read_EC3_8_Block(std::FILE* file, EC3_8_Block* block) {
-  return Read_Refusing_Damaged_Numbers(file, block, [&] { return Read_EC3_8_Body(file, block); });
+int Read_EC3_8_Block(File_Words& file, EC3_8_Block* block) {
+  return Read_Refusing_Damaged_Words(file, block, [&] { return Read_EC3_8_Body(file, block); });
 }
 
-int Seek_NAD_Section(std::FILE* file, const char* wanted, const char* stop, std::string* found_line) {
-  if (!file || !wanted) return SECTION_END_OF_FILE;
-  std::fpos_t start;
-  if (std::fgetpos(file, &start) != 0) return SECTION_END_OF_FILE;
+int Seek_NAD_Section(File_Words& file, const char* wanted, const char* stop, std::string* found_line) {
+  if (!wanted) return SECTION_END_OF_FILE;
+  const File_Words::Mark start = file.Here();
+  if (!start.valid) return SECTION_END_OF_FILE;
   std::string line;
-  while (Read_Text_Line(file, line, SECTION_LINE_LENGTH)) {
+  while (file.Read_Line(&line, SECTION_LINE_LENGTH)) {
     if (Begins_With(line, wanted)) {
       if (found_line) *found_line = line;
       return SECTION_FOUND;
     }
     if (stop && Begins_With(line, stop)) {
-      std::fsetpos(file, &start);
+      file.Return_To(start);
       return SECTION_NEXT_ENTRY;
     }
   }
-  std::fsetpos(file, &start);  // also clears the end-of-file state
+  file.Return_To(start);  // also clears the end-of-file state
   return SECTION_END_OF_FILE;
 }
 
@@ -153,28 +153,28 @@ namespace {
 
 // The oldest layout of the old list: after " EC3-8 Parameter" the header, an
 // EC3_1 block and the six EN 1993-1-8 factors without a version.
-int Read_Oldest_EC3_Layout(std::FILE* file, NAD_EC3_Group* group) {
+int Read_Oldest_EC3_Layout(File_Words& file, NAD_EC3_Group* group) {
   const int found = Seek_NAD_Section(file, EC3_8_KEY, NEXT_ENTRY_KEY);
   if (found != SECTION_FOUND) return found;
   // A section without its header number is damaged, at the end of the file
   // too: a failed read.
-  if (std::fscanf(file, "%d", &group->header) != 1) return 1;
+  if (!Read_Annex_Number(file, &group->header)) return 1;
   const int result = Read_EC3_1_Body(file, &group->ec3_1);
   if (result == 0) {
     EC3_8_Block& b = group->ec3_8;
-    Read_Block_Numbers(file, {&b.gamma_M3, &b.gamma_M4, &b.gamma_M5, &b.gamma_M6_ser, &b.gamma_M7, &b.gamma_M3_ser});
+    Read_Annex_Numbers(file, {&b.gamma_M3, &b.gamma_M4, &b.gamma_M5, &b.gamma_M6_ser, &b.gamma_M7, &b.gamma_M3_ser});
   }
   return result;
 }
 
-int Read_EC3_Body(std::FILE* file, NAD_EC3_Group* group, int format) {
+int Read_EC3_Body(File_Words& file, NAD_EC3_Group* group, int format) {
   Init_NAD_EC3_Group(group);
   group->ec3_1.version = 0;
   group->ec3_8.version = 0;
 
   if (format == NAD_FORMAT_OLD_LIST) {
     if (Seek_NAD_Section(file, OLD_EC3_KEY, NEXT_ENTRY_KEY) != SECTION_FOUND) return Read_Oldest_EC3_Layout(file, group);
-    if (std::fscanf(file, "%d", &group->header) != 1) return 1;  // as in the oldest layout
+    if (!Read_Annex_Number(file, &group->header)) return 1;  // as in the oldest layout
   }
 
   int found = Seek_NAD_Section(file, EC3_1_KEY, NEXT_ENTRY_KEY);
@@ -187,9 +187,9 @@ int Read_EC3_Body(std::FILE* file, NAD_EC3_Group* group, int format) {
 
 }  // namespace
 
-int Read_NAD_EC3_Group(std::FILE* file, NAD_EC3_Group* group, int format) {
-  if (!file || !group) return format;
-  return Read_Refusing_Damaged_Numbers(file, group, [&] { return Read_EC3_Body(file, group, format); });
+int Read_NAD_EC3_Group(File_Words& file, NAD_EC3_Group* group, int format) {
+  if (!group) return format;
+  return Read_Refusing_Damaged_Words(file, group, [&] { return Read_EC3_Body(file, group, format); });
 }
 
 // ---------------------------------------------------------------------------

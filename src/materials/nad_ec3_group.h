@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/file_words.h"
+
 // EN 1993-1-1 and EN 1993-1-2 values.  The member initialisers are the
 // defaults (Init_EC3_1_Block).
 struct EC3_1_Block {
@@ -99,11 +101,12 @@ void Write_EC3_8_Block(std::FILE* file, const EC3_8_Block* block);
 // Every field is first set to its default.  Versions above 5 are read like
 // version 5.  0 read, 1 failed: the values read before the failure stay, the
 // others keep their defaults.  An EC3_1 block keeps the version it read; an
-// EC3_8 block keeps version 0 unless it was read completely.  A number that
-// is not finite or a negative version refuses the block as a whole: 1, the
-// block as it was before the call (nad_damage_guard.h).
-int Read_EC3_1_Block(std::FILE* file, EC3_1_Block* block);
-int Read_EC3_8_Block(std::FILE* file, EC3_8_Block* block);
+// EC3_8 block keeps version 0 unless it was read completely.  A damaged word
+// (a number that is not finite, "12abc", a negative version) refuses the
+// block as a whole: 1, the block as it was before the call
+// (nad_damage_guard.h).
+int Read_EC3_1_Block(File_Words& file, EC3_1_Block* block);
+int Read_EC3_8_Block(File_Words& file, EC3_8_Block* block);
 
 // Formats of Read_NAD_EC3_Group.
 inline constexpr int NAD_FORMAT_OLD_LIST = 0;   // old annex list and old position files
@@ -119,10 +122,11 @@ inline constexpr int NAD_FORMAT_ANNEX_FILE = 1; // "#EC3" section of an annex fi
 // Returns the result of the last step: 0 or 1 from a block reader, 1 when the
 // header number of format 0 does not convert or the file ends before it, or
 // 0 (end of file) or 2 (the next "#NAD" section) from a search that failed;
-// without a file or a group, the format unchanged.  A number that is not
-// finite or a negative version refuses the group: 1, and the group is as it
-// was before the call.
-int Read_NAD_EC3_Group(std::FILE* file, NAD_EC3_Group* group, int format);
+// without a group, the format unchanged.  A damaged word (a number that is
+// not finite, "12abc", a negative version) refuses the group: 1, and the
+// group is as it was before the call; the word refused, by its line, is the
+// file's refusal (nad_damage_guard.h).
+int Read_NAD_EC3_Group(File_Words& file, NAD_EC3_Group* group, int format);
 
 // 0 equal, 1 different.  Headers must be equal; doubles differ when they
 // differ by more than 0.0001.  Two EC3_1 blocks count as equal when either
@@ -135,12 +139,13 @@ inline constexpr int SECTION_END_OF_FILE = 0;
 inline constexpr int SECTION_FOUND = 1;
 inline constexpr int SECTION_NEXT_ENTRY = 2;
 
-// Reads lines (counted up to 299 characters) from the current file position.
+// Reads lines (counted up to 299 characters, ended by CR, LF or CR LF) from
+// the current file position.
 // A line that begins with wanted gives 1 and leaves the file after that line;
 // a line that begins with stop (always "#NAD") gives 2, the end of the file
 // 0, and both set the file back to where the search started.  When
 // found_line is given it receives the line found (counted as above).
-int Seek_NAD_Section(std::FILE* file, const char* wanted, const char* stop, std::string* found_line = nullptr);
+int Seek_NAD_Section(File_Words& file, const char* wanted, const char* stop, std::string* found_line = nullptr);
 
 // ---------------------------------------------------------------------------
 // Rule flags: which values the list prints for the running application.  Flag

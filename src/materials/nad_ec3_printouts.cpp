@@ -37,7 +37,7 @@ bool Shown(NAD_EC3_Rule rule) { return NAD_EC3_Rules_Shown[rule] != 0; }
 void Write_Title_Block(std::FILE* list, int norm_code) {
   Write_Table_Block_Start(list, 0, 0, 1);
   Print_If_File(list, " %s", Get_Norm_Designation(norm_code, 0, 0));
-  Print_If_File(list, ", NA %s", Get_Active_NAD_Name());
+  Print_If_File(list, ", NA %s", List_Name_Text(Get_Active_NAD_Name()).c_str());
   Print_If_File(list, "\n0 0 -1 -1\n");
   Write_Table_Block_End(list);
   OLI_setYPositionCM(list, 1, -0.5);

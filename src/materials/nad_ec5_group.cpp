@@ -59,10 +59,10 @@ constexpr int V_CLT = 17;
 // Reads items in order; every call after the first failure fails.
 class Item_Reader {
  public:
-  explicit Item_Reader(std::FILE* file) : file_(file) {}
-  bool Int(int* value) { return ok_ = ok_ && std::fscanf(file_, "%d", value) == 1; }
-  bool Double(double* value) { return ok_ = ok_ && Scan_Finite_Double(file_, value) == 1; }
-  bool Version(int* value) { return ok_ = ok_ && Scan_Block_Version(file_, value) == 1; }
+  explicit Item_Reader(File_Words& file) : file_(file) {}
+  bool Int(int* value) { return ok_ = ok_ && Read_Annex_Number(file_, value); }
+  bool Double(double* value) { return ok_ = ok_ && Read_Annex_Number(file_, value); }
+  bool Version(int* value) { return ok_ = ok_ && Scan_Annex_Version(file_, value) == 1; }
   bool Skip_Int() {
     int ignored = 0;
     return Int(&ignored);
@@ -74,7 +74,7 @@ class Item_Reader {
   bool ok() const { return ok_; }
 
  private:
-  std::FILE* file_;
+  File_Words& file_;
   bool ok_ = true;
 };
 
@@ -185,7 +185,7 @@ void Write_NAD_EC5_Group(std::FILE* file, const NAD_EC5_Group* group) {
 
 namespace {
 
-int Read_EC5_Body(std::FILE* file, NAD_EC5_Group* group, int format) {
+int Read_EC5_Body(File_Words& file, NAD_EC5_Group* group, int format) {
   Init_NAD_EC5_Group(group);
   if (format == NAD_EC5_FORMAT_OLD_LIST && Seek_NAD_Section(file, OLD_LIST_KEY, NEXT_ENTRY_KEY) != SECTION_FOUND)
     return 1;
@@ -203,9 +203,9 @@ int Read_EC5_Body(std::FILE* file, NAD_EC5_Group* group, int format) {
 
 }  // namespace
 
-int Read_NAD_EC5_Group(std::FILE* file, NAD_EC5_Group* group, int format) {
-  if (!file || !group) return 1;
-  return Read_Refusing_Damaged_Numbers(file, group, [&] { return Read_EC5_Body(file, group, format); });
+int Read_NAD_EC5_Group(File_Words& file, NAD_EC5_Group* group, int format) {
+  if (!group) return 1;
+  return Read_Refusing_Damaged_Words(file, group, [&] { return Read_EC5_Body(file, group, format); });
 }
 
 int Compare_NAD_EC5_Groups(const NAD_EC5_Group* a, const NAD_EC5_Group* b) {

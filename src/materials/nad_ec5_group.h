@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+#include "shell/file_words.h"
+
 // Load-duration classes (rows of k_mod) and service classes (columns).
 inline constexpr int EC5_LOAD_DURATIONS = 5;  // "ständig", "lange", "mittel", "kurz", "sehr kurz"
 inline constexpr int EC5_SERVICE_CLASSES = 3;
@@ -95,8 +97,10 @@ inline constexpr int NAD_EC5_FORMAT_ANNEX_FILE = 1;  // "#EC5" section body
 // 0), and without k_shape values (versions up to 14) k_shape is 1 + 0.05 h/b
 // at most 1.3 with a header and the defaults without.  Any version above 17
 // is read like 17.  Returns 0 when the section was read as far as its
-// version goes, 1 otherwise.
-int Read_NAD_EC5_Group(std::FILE* file, NAD_EC5_Group* group, int format);
+// version goes, 1 otherwise. A damaged word (a number
+// that is not finite, "12abc", a negative version) refuses the group: 1,
+// and the group is as it was before the call (nad_damage_guard.h).
+int Read_NAD_EC5_Group(File_Words& file, NAD_EC5_Group* group, int format);
 
 // 0 equal, 1 different: groups of which either has a version below 10 are
 // equal; otherwise header, switches and values must be exactly equal (the

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "shell/file_words.h"
+
 inline constexpr int NAD_EC6_VERSION = 1;
 
 // The member initialisers are the defaults (Init_NAD_EC6_Group).  The group
@@ -31,5 +33,7 @@ void Write_NAD_EC6_Group(std::FILE* file, const NAD_EC6_Group* group);
 // a version of 0 or less ends the reading (the factors stay 0).  Otherwise
 // the four factors follow; reading stops at the first that does not
 // convert.  Returns 0 when read completely (or a version of 0 or less), 1
-// otherwise.
-int Read_NAD_EC6_Group(std::FILE* file, NAD_EC6_Group* group);
+// otherwise. A damaged word (a number
+// that is not finite, "12abc", a negative version) refuses the group: 1,
+// and the group is as it was before the call (nad_damage_guard.h).
+int Read_NAD_EC6_Group(File_Words& file, NAD_EC6_Group* group);

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "shell/file_words.h"
+
 inline constexpr int NAD_EC9_VERSION = 5;
 
 // The member initialisers are the defaults (Init_NAD_EC9_Group), the values
@@ -45,5 +47,7 @@ void Write_NAD_EC9_Group(std::FILE* file, const NAD_EC9_Group* group);
 // gamma_Mp,ser; from version 3 C; from version 5 gamma_M1 at the end.  A
 // version of 0 or less ends after the header.  Reading stops at the first
 // value that does not convert; what was read stays.  The version read is
-// stored.  Returns 0 when read as far as the version goes, 1 otherwise.
-int Read_NAD_EC9_Group(std::FILE* file, NAD_EC9_Group* group);
+// stored.  Returns 0 when read as far as the version goes, 1 otherwise. A damaged word (a number
+// that is not finite, "12abc", a negative version) refuses the group: 1,
+// and the group is as it was before the call (nad_damage_guard.h).
+int Read_NAD_EC9_Group(File_Words& file, NAD_EC9_Group* group);

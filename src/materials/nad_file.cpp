@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "materials/nad_ec0_group.h"
@@ -12,14 +14,17 @@
 #include "materials/nad_ec3_group.h"
 #include "materials/nad_ec5_group.h"
 #include "materials/nad_ec6_group.h"
+#include "materials/nad_damage_guard.h"
 #include "materials/nad_ec9_group.h"
 #include "materials/text_lines.h"
 #include "platform/data_files.h"
 #include "platform/regular_file.h"
 #include "platform/wke_environment.h"
 #include "platform/cp850_text.h"
+#include "platform/number_words.h"
 #include "shell/environment_services.h"
 #include "shell/file_replacement.h"
+#include "shell/position_file_text.h"
 
 namespace fs = std::filesystem;
 
@@ -37,28 +42,28 @@ constexpr std::size_t OLD_LIST_LINE_LENGTH = 299;
 // or with one not read whole, does not give the annex it is named for.
 struct NAD_Section {
   const char* key;
-  int (*read)(std::FILE* file, NAD_Set* set);  // 0 when the section was read whole
+  int (*read)(File_Words& file, NAD_Set* set);  // 0 when the section was read whole
   void (*write)(std::FILE* file, const NAD_Set* set);
   bool computed_with;
 };
 
 const NAD_Section NAD_SECTIONS[] = {
-    {"#EC0", [](std::FILE* f, NAD_Set* s) { return Read_NAD_EC0_Group(f, &s->ec0, NAD_EC0_FORMAT_ANNEX_FILE); },
+    {"#EC0", [](File_Words& f, NAD_Set* s) { return Read_NAD_EC0_Group(f, &s->ec0, NAD_EC0_FORMAT_ANNEX_FILE); },
      [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC0_Group(f, &s->ec0); }, false},
-    {"#EC2", [](std::FILE* f, NAD_Set* s) { return Read_NAD_EC2_Group(f, &s->ec2); },
+    {"#EC2", [](File_Words& f, NAD_Set* s) { return Read_NAD_EC2_Group(f, &s->ec2); },
      [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC2_Group(f, &s->ec2); }, false},
     // Whole only with both blocks: the group reader also returns 0 when the
     // section ends before its EN 1993-1-8 block, which then keeps version 0.
     {"#EC3",
-     [](std::FILE* f, NAD_Set* s) {
+     [](File_Words& f, NAD_Set* s) {
        return Read_NAD_EC3_Group(f, &s->ec3, NAD_FORMAT_ANNEX_FILE) != 0 || s->ec3.ec3_8.version <= 0 ? 1 : 0;
      },
      [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC3_Group(f, &s->ec3); }, true},
-    {"#EC5", [](std::FILE* f, NAD_Set* s) { return Read_NAD_EC5_Group(f, &s->ec5, NAD_EC5_FORMAT_ANNEX_FILE); },
+    {"#EC5", [](File_Words& f, NAD_Set* s) { return Read_NAD_EC5_Group(f, &s->ec5, NAD_EC5_FORMAT_ANNEX_FILE); },
      [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC5_Group(f, &s->ec5); }, false},
-    {"#EC6", [](std::FILE* f, NAD_Set* s) { return Read_NAD_EC6_Group(f, &s->ec6); },
+    {"#EC6", [](File_Words& f, NAD_Set* s) { return Read_NAD_EC6_Group(f, &s->ec6); },
      [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC6_Group(f, &s->ec6); }, false},
-    {"#EC9", [](std::FILE* f, NAD_Set* s) { return Read_NAD_EC9_Group(f, &s->ec9); },
+    {"#EC9", [](File_Words& f, NAD_Set* s) { return Read_NAD_EC9_Group(f, &s->ec9); },
      [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC9_Group(f, &s->ec9); }, false},
 };
 
@@ -76,14 +81,14 @@ int Report_Safeguard_Error(int error) {
 }
 
 // Converts the sections of the open old annex list into user annex files.
-void Migrate_Old_List(std::FILE* old_list) {
+void Migrate_Old_List(File_Words& old_list) {
   int file_number = 1;
   std::string line;
-  while (Read_Text_Line(old_list, line, OLD_LIST_LINE_LENGTH)) {
+  while (old_list.Read_Line(&line, OLD_LIST_LINE_LENGTH)) {
     if (!Begins_With(line, OLD_LIST_ENTRY_KEY)) continue;
     NAD_Set set;  // every group but the EN 1991 tables at its defaults (they are not written)
     int code = 0;
-    if (std::fscanf(old_list, " %d", &code) != 1) code = 0;
+    Read_Annex_Number(old_list, &code);
     std::string name;
     Read_Quoted_Name(old_list, name);
     // The old entry holds EN 1992, EN 1993, EN 1995 and the EN 1990 load
@@ -135,8 +140,11 @@ void Write_NAD_File(std::FILE* file, const NAD_Set* set) {
   }
 }
 
-std::string Describe_NAD_File_Fault(NAD_File_Fault fault, int file_number, const char* base_name) {
+std::string Describe_NAD_File_Fault(NAD_File_Fault fault, int file_number, const char* base_name,
+                                    const Word_Refusal& refusal) {
   const std::string path = NAD_File_Path(file_number, base_name);
+  // The word refused, by its line, where the file names one.
+  const std::string word = refusal ? " (" + Word_Refusal_Text(refusal) + ")" : "";
   switch (fault) {
     case NAD_File_Fault::none:
       return "";
@@ -158,38 +166,77 @@ std::string Describe_NAD_File_Fault(NAD_File_Fault fault, int file_number, const
       return "die Datei " + path + " ist keine NAD-Datei (sie beginnt nicht mit \"" + VERSION_LINE_HEAD + "\")";
     case NAD_File_Fault::no_ec3_section:
       return "die Datei " + path + " enthält keinen Abschnitt \"#EC3\" (Parameter nach EN 1993)"_cp;
+    case NAD_File_Fault::damaged_head:
+      return "der Kopf der Datei " + path + " ist beschädigt"_cp + word;
     case NAD_File_Fault::damaged_ec3_section:
-      return "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei " + path + " ist beschädigt"_cp;
+      return "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei " + path + " ist beschädigt"_cp + word;
   }
   return "";
 }
 
-int Read_NAD_File(std::FILE* file, NAD_Set* set, NAD_File_Fault* fault) {
-  if (fault) *fault = NAD_File_Fault::not_an_annex;
-  if (!file || !set) return 0;
-  std::rewind(file);
-  int version = 0;
-  if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
+namespace {
 
-  int number = 0;
-  if (std::fscanf(file, " %d", &number) == 1) set->code = number;
+// The head of an annex file: "NAD/Version <n>" (the number may follow the
+// word glued to it, as a scan of the format read it), then the code, the
+// «name» and the NA_DE switch, each read as it stands or refused.  false
+// when the file does not begin with "NAD/Version" (*annex false) or a word
+// of its head is refused (*annex true).
+bool Read_Head(File_Words& words, int* code, std::string* name, int* na_de, bool* annex) {
+  *annex = false;
+  std::string_view word;
+  if (!words.Rewind() || !words.Next(&word) || word.substr(0, std::strlen(VERSION_LINE_HEAD)) != VERSION_LINE_HEAD)
+    return false;
+  *annex = true;
+  // The version itself is not tested.
+  int version = 0;
+  const std::string_view glued = word.substr(std::strlen(VERSION_LINE_HEAD));
+  if (glued.empty()) {
+    if (!Read_Block_Number(words, &version)) return false;
+  } else if (const Whole_Reading read = Read_Whole_Word(glued, &version); read != Whole_Reading::number) {
+    return words.Refuse(Whole_Word_Fault(read));
+  }
+  return Read_Block_Number(words, code) && Read_Block_Quoted_Name(words, name) && Read_Block_Number(words, na_de);
+}
+
+}  // namespace
+
+int Read_NAD_File(std::FILE* file, NAD_Set* set, NAD_File_Fault* fault, Word_Refusal* refusal) {
+  if (fault) *fault = NAD_File_Fault::not_an_annex;
+  if (refusal) *refusal = Word_Refusal{};
+  if (!file || !set) return 0;
+  File_Words words(file);
+  int code = 0, na_de = 0;
   std::string name;
-  if (Read_Quoted_Name(file, name) > 0) Set_NAD_Set_Name(set, name);
-  if (std::fscanf(file, " %d", &number) == 1) set->na_de = number;
+  bool annex = false;
+  if (!Read_Head(words, &code, &name, &na_de, &annex)) {
+    if (annex && fault) *fault = NAD_File_Fault::damaged_head;
+    if (annex && refusal) *refusal = words.refusal();
+    return 0;
+  }
+  set->code = code;
+  if (!name.empty()) Set_NAD_Set_Name(set, name);
+  set->na_de = na_de;
 
   NAD_File_Fault found = NAD_File_Fault::none;
   for (const NAD_Section& section : NAD_SECTIONS) {
-    if (!Find_Key_Line(section.key, file, nullptr)) {
+    // Each section's own refusal: the one of the section computed with is
+    // named.
+    words.Take_Refusal();
+    if (!Find_Key_Line(section.key, words)) {
       if (section.computed_with) found = NAD_File_Fault::no_ec3_section;
       continue;
     }
-    if (section.read(file, set) != 0 && section.computed_with) found = NAD_File_Fault::damaged_ec3_section;
+    if (section.read(words, set) != 0 && section.computed_with) {
+      found = NAD_File_Fault::damaged_ec3_section;
+      if (refusal) *refusal = words.refusal();
+    }
   }
   if (fault) *fault = found;
   return 1;
 }
 
-int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set, NAD_File_Fault* fault, Refusal_Said said) {
+int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set, NAD_File_Fault* fault, Refusal_Said said,
+                  Word_Refusal* refusal) {
   NAD_File_Fault ignored = NAD_File_Fault::none;
   NAD_File_Fault& found = fault ? *fault : ignored;
   found = NAD_File_Fault::no_environment;
@@ -202,7 +249,7 @@ int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set, NAD_File
     found = Open_Fault(errno);
     return 0;
   }
-  if (!Read_NAD_File(file.get(), set, &found)) return 0;
+  if (!Read_NAD_File(file.get(), set, &found, refusal)) return 0;
   set->user_flag = file_number > 0 ? 1 : 0;
   // The EN 1991 wind and snow tables of the annex come from files of their
   // own, from the section of the name the annex file gives.
@@ -230,6 +277,9 @@ int Safeguard_Proper_Version() {
 
   const std::string old_list = (fs::path(dram) / OLD_LIST_FILE).string();
   File_Handle file(Open_Data_File(old_list));
-  if (file) Migrate_Old_List(file.get());
+  if (file) {
+    File_Words words(file.get());
+    Migrate_Old_List(words);
+  }
   return 0;
 }

@@ -23,6 +23,7 @@
 
 #include "materials/nad_set.h"
 #include "platform/data_files.h"
+#include "shell/file_words.h"
 
 inline constexpr const char* NAD_BASE_NAME_STANDARD = "Standard";
 inline constexpr const char* NAD_BASE_NAME_GERMANY = "Deutschland";
@@ -45,23 +46,32 @@ enum class NAD_File_Fault {
   missing,              // no file at the path
   not_regular,          // a FIFO, device, directory ... in the file's place
   unreadable,           // the file does not open for reading
-  not_an_annex,         // it does not begin with "NAD/Version <number>" (an empty file too)
+  not_an_annex,         // it does not begin with "NAD/Version" (an empty file too)
+  damaged_head,         // a word of its head (version, code, «name», NA_DE switch) refused
   no_ec3_section,       // no "#EC3" section (a file cut after its head)
-  damaged_ec3_section,  // the "#EC3" section ends early or holds a damaged number
+  damaged_ec3_section,  // the "#EC3" section ends early or holds a word that is no number of its kind
 };
 
 // The fault as the second half of a message, naming the file of annex n (0:
-// the built-in one with the base name), code page 850; empty for none.
-std::string Describe_NAD_File_Fault(NAD_File_Fault fault, int file_number, const char* base_name);
+// the built-in one with the base name) and, for a damaged head or "#EC3"
+// section, the word refused by its line ("... ist beschädigt (Zeile 57:
+// «12abc» ist keine gültige Zahl)"), code page 850; empty for none.
+std::string Describe_NAD_File_Fault(NAD_File_Fault fault, int file_number, const char* base_name,
+                                    const Word_Refusal& refusal = {});
 
-// Reads header and sections into the set over whatever it holds.  0 when the
-// file does not begin with "NAD/Version <number>" (the set is not changed);
-// 1 otherwise, whatever the sections hold (a section that cannot be read
-// keeps what was read of it).  The number itself is not tested.  A name
-// longer than the set's field is cut to 27 characters.  *fault (when given)
-// says why the file does not give the EN 1993 values: not an annex file, no
-// "#EC3" section, or one not read whole; none when it does.
-int Read_NAD_File(std::FILE* file, NAD_Set* set, NAD_File_Fault* fault = nullptr);
+// Reads header and sections into the set over whatever it holds, word by
+// word with the lines they stand on (CR, LF or CR LF) and every number by
+// the program's one grammar (nad_damage_guard.h).  0 when the file does not
+// begin with "NAD/Version", or when a word of its head is refused: the
+// version, the code and the NA_DE switch must be whole numbers, the name
+// stand between « and » (the set is not changed); 1 otherwise, whatever the
+// sections hold (a section that cannot be read keeps what was read of it).
+// The version number itself is not tested.  A name longer than the set's
+// field is cut to 27 characters.  *fault (when given) says why the file
+// does not give the EN 1993 values: not an annex file, a damaged head, no
+// "#EC3" section, or one not read whole; none when it does.  *refusal (when
+// given) receives the word refused of a damaged head or "#EC3" section.
+int Read_NAD_File(std::FILE* file, NAD_Set* set, NAD_File_Fault* fault = nullptr, Word_Refusal* refusal = nullptr);
 
 // Opens and reads annex file n (0: the built-in one with the base name) into
 // the set, sets the user flag (1 for n > 0), loads the EN 1991 table values
@@ -71,9 +81,10 @@ int Read_NAD_File(std::FILE* file, NAD_Set* set, NAD_File_Fault* fault = nullptr
 // 1 loaded; 0 when the environment variable is not set, the file does not
 // open or is not an annex file.  *fault (when given) as Read_NAD_File, or
 // why the file could not be opened; said: who says at the window that the
-// file is no regular file (the caller, when its box names the annex).
+// file is no regular file (the caller, when its box names the annex);
+// *refusal as Read_NAD_File.
 int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set, NAD_File_Fault* fault = nullptr,
-                  Refusal_Said said = Refusal_Said::in_own_box);
+                  Refusal_Said said = Refusal_Said::in_own_box, Word_Refusal* refusal = nullptr);
 
 // Prepares the user annex directory DRAM/NADS.  When it exists: 0 at once.
 // Otherwise it is created and the old annex list DRAM/NADs-EC2.DEF, when

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "materials/nad_damage_guard.h"
 #include "materials/nad_set.h"
@@ -20,17 +21,14 @@ constexpr const char* LOAD_FACTORS_WORD = "Lastfaktoren";
 constexpr std::size_t OLD_LIST_LINE_LENGTH = 199;
 constexpr double COMPARE_TOLERANCE = 0.0001;
 
-bool Read_Doubles(std::FILE* file, double* values, int count) {
-  for (int i = 0; i < count; ++i) {
-    double value = 0.0;
-    if (Scan_Finite_Double(file, &value) != 1) return false;
-    values[i] = value;
-  }
+bool Read_Doubles(File_Words& file, double* values, int count) {
+  for (int i = 0; i < count; ++i)
+    if (!Read_Annex_Number(file, &values[i])) return false;
   return true;
 }
 
 // Items 2 to 4 of an old entry: the groups at their defaults, then read.
-void Read_Legacy_Groups(std::FILE* file, Legacy_NAD_Entry& entry) {
+void Read_Legacy_Groups(File_Words& file, Legacy_NAD_Entry& entry) {
   Read_NAD_EC2_Group(file, &entry.ec2);
   Read_NAD_EC3_Group(file, &entry.ec3, NAD_FORMAT_OLD_LIST);
   Read_NAD_EC5_Group(file, &entry.ec5, NAD_EC5_FORMAT_OLD_LIST);
@@ -60,13 +58,12 @@ bool Both_With_Header(const Legacy_NAD_Entry& a, const Legacy_NAD_Entry& b) {
          (a.ec5.header != 0 && b.ec5.header != 0);
 }
 
-void Read_Old_List(std::FILE* file) {
+void Read_Old_List(File_Words& file) {
   std::string line;
-  while (Read_Text_Line(file, line, OLD_LIST_LINE_LENGTH)) {
+  while (file.Read_Line(&line, OLD_LIST_LINE_LENGTH)) {
     if (!Begins_With(line, OLD_LIST_ENTRY_KEY)) continue;
     Legacy_NAD_Entry* entry = Add_Legacy_NAD_Entry();
-    int code = 0;
-    if (std::fscanf(file, " %d", &code) == 1) entry->code = code;
+    Read_Annex_Number(file, &entry->code);
     std::string name;
     Read_Quoted_Name(file, name);
     entry->name = name.substr(0, NAD_SET_NAME_LENGTH);
@@ -94,7 +91,10 @@ Legacy_NAD_Entry* Build_Legacy_NAD_List() {
   if (const char* dram = WKEGetEnv("DRAM")) {
     const std::string path = std::string(dram) + DIRECTORY_SEPARATOR + OLD_LIST_FILE;
     File_Handle file(Open_Data_File(path));
-    if (file) Read_Old_List(file.get());
+    if (file) {
+      File_Words words(file.get());
+      Read_Old_List(words);
+    }
   }
   Legacy_NAD_List.current = &Legacy_NAD_List.entries.front();
   for (Legacy_NAD_Entry& entry : Legacy_NAD_List.entries)
@@ -108,12 +108,12 @@ Legacy_NAD_Entry* Build_Legacy_NAD_List() {
 
 namespace {
 
-int Read_Load_Factors_Body(std::FILE* file, Legacy_Load_Factors* factors) {
-  char word[64] = {};
-  int last = std::fscanf(file, "%63s", word);
-  if (last != 1 || std::strcmp(word, LOAD_FACTORS_WORD) != 0) return last;
+int Read_Load_Factors_Body(File_Words& file, Legacy_Load_Factors* factors) {
+  std::string_view word;
+  if (!file.Next(&word)) return EOF;
+  if (word != LOAD_FACTORS_WORD) return 1;
   int v = 0;
-  if ((last = Scan_Block_Version(file, &v)) != 1) return last;
+  if (const int last = Scan_Annex_Version(file, &v); last != 1) return last;
   for (int s = 0; s < (v > 0 ? EC0_SITUATIONS : 1); ++s)
     if (!Read_Doubles(file, &factors->building[s][0][0], 2 * EC0_BUILDING_ACTIONS)) return 0;
   for (auto& triple : factors->psi)
@@ -123,15 +123,14 @@ int Read_Load_Factors_Body(std::FILE* file, Legacy_Load_Factors* factors) {
 
 }  // namespace
 
-int Read_Legacy_Load_Factors(std::FILE* file, Legacy_Load_Factors* factors) {
-  if (!file || !factors) return 0;
-  // A damaged number refuses the factors as a whole; the result is then 0,
+int Read_Legacy_Load_Factors(File_Words& file, Legacy_Load_Factors* factors) {
+  if (!factors) return 0;
+  // A damaged word refuses the factors as a whole; the result is then 0,
   // as for a part that could not be read.
-  return Read_Refusing_Damaged_Numbers(file, factors, [&] { return Read_Load_Factors_Body(file, factors); }, 0);
+  return Read_Refusing_Damaged_Words(file, factors, [&] { return Read_Load_Factors_Body(file, factors); }, 0);
 }
 
-int Read_Legacy_Position_NAD(std::FILE* file) {
-  if (!file) return 1;
+int Read_Legacy_Position_NAD(File_Words& file) {
   Legacy_NAD_Entry* added = Add_Legacy_NAD_Entry();
   added->code = LEGACY_CODE_POSITION;
   added->origin = LEGACY_ORIGIN_POSITION;
@@ -153,8 +152,10 @@ int Read_Legacy_Position_NAD(std::FILE* file) {
 
 int Read_Legacy_NAD_Key(std::FILE* position_file) {
   if (!Legacy_NAD_List.built) Build_Legacy_NAD_List();
-  if (!position_file || !Find_Key_Line(OLD_POSITION_NAD_KEY, position_file, nullptr)) return 0;
-  return Read_Legacy_Position_NAD(position_file);
+  if (!position_file) return 0;
+  File_Words words(position_file);
+  if (!Find_Key_Line(OLD_POSITION_NAD_KEY, words)) return 0;
+  return Read_Legacy_Position_NAD(words);
 }
 
 const char* Get_Legacy_NAD_Name() {

@@ -74,9 +74,11 @@ Legacy_NAD_Entry* Add_Legacy_NAD_Entry();
 
 // Reads item 5: a word that must be "Lastfaktoren" (otherwise nothing more
 // is read), the version, 7 pairs, 21 more when the version is above 0, 12
-// triples.  Returns the last fscanf result.  A number that is not finite or a
-// negative version leaves the factors as they were and returns 0.
-int Read_Legacy_Load_Factors(std::FILE* file, Legacy_Load_Factors* factors);
+// triples.  Returns the result of the last word read (1 read, 0 a word
+// that is no number, EOF the end of the file).  A damaged word (a number
+// that is not finite, "1.5abc", a negative version) leaves the factors as
+// they were and returns 0 (nad_damage_guard.h).
+int Read_Legacy_Load_Factors(File_Words& file, Legacy_Load_Factors* factors);
 
 // Reads the annex stored in an old position file (positioned after
 // "ACTIV_NAD_EC2") as a new entry "lokale Definitionen" and links it to the
@@ -84,13 +86,14 @@ int Read_Legacy_Load_Factors(std::FILE* file, Legacy_Load_Factors* factors);
 // which becomes current; the new entry is dropped then.  The search ends
 // without a link at an entry that has, like the new one, a non-zero header
 // in the EN 1992, EN 1993 or EN 1995 group.  Returns 1.
-int Read_Legacy_Position_NAD(std::FILE* file);
+int Read_Legacy_Position_NAD(File_Words& file);
 
 // The key under which an old position file holds its annex.
 inline constexpr const char* OLD_POSITION_NAD_KEY = "ACTIV_NAD_EC2";
 
 // 1 when the open position file holds an annex under the old key
-// "ACTIV_NAD_EC2" (read into the list as above), else 0.
+// "ACTIV_NAD_EC2" (read into the list as above), else 0.  Its lines end at
+// CR, LF or CR LF.
 int Read_Legacy_NAD_Key(std::FILE* position_file);
 
 // The name of the current entry, "*** unbekannt ***" when there is none.

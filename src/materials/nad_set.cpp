@@ -10,11 +10,13 @@
 #include "materials/nad_legacy_list.h"
 #include "materials/nad_selection_sheet.h"
 #include "materials/text_lines.h"
+#include "output/list_text_writer.h"
 #include "platform/data_files.h"
 #include "platform/wke_environment.h"
 #include "platform/cp850_text.h"
 #include "shell/environment_services.h"
 #include "shell/page_notices.h"
+#include "shell/position_file_text.h"
 
 NAD_Set Current_NAD_Set;
 std::vector<NAD_List_Entry> NAD_List;
@@ -64,11 +66,14 @@ bool Read_User_Annex_Entry(int file_number, NAD_List_Entry& entry) {
   const std::string path = NAD_File_Path(file_number, nullptr);
   File_Handle file(Open_Data_File(path));
   if (!file) return false;
+  File_Words words(file.get());
   std::string line;
-  Read_Text_Line(file.get(), line, HEADER_LINE_LENGTH);  // the version line
+  words.Read_Line(&line, HEADER_LINE_LENGTH);  // the version line
   entry = NAD_List_Entry{};
-  if (std::fscanf(file.get(), "%d", &entry.code) != 1) entry.code = 0;
-  Read_Quoted_Name(file.get(), entry.name);
+  // The code only chooses the flag shown; the annex's file is read whole,
+  // and refused where damaged, when it is activated.
+  Read_Block_Number(words, &entry.code);
+  Read_Quoted_Name(words, entry.name);
   entry.file_number = file_number;
   return true;
 }
@@ -80,7 +85,8 @@ constexpr const char* NOT_COMPUTED = "Ohne dieses NAD wird die Position nicht be
 // The set in force does not hold the annex named: the text that says so,
 // kept for the run (Get_NAD_Load_Problem), said when the run starts.
 void Keep_Annex_Not_Loaded(const std::string& name, const std::string& fault) {
-  State().load_problem = "Das NAD \"" + name + "\" kann nicht geladen werden: " + fault + ". " + NOT_COMPUTED;
+  State().load_problem =
+      "Das NAD \"" + List_Name_Text(name) + "\" kann nicht geladen werden: " + fault + ". " + NOT_COMPUTED;
 }
 
 // The annex linked with the position is not among the installed ones and
@@ -91,7 +97,8 @@ void Keep_Annex_Not_Installed(const std::string& name) {
                                        DIRECTORY_SEPARATOR + "NADS"
                                  : std::string("die Umgebungsvariable DRAM (Verzeichnis der NAD-Dateien) ist nicht gesetzt");
   State().load_problem =
-      "Das mit der Position verknüpfte NAD \""_cp + name + "\" ist nicht installiert: " + where + ". " + NOT_COMPUTED;
+      "Das mit der Position verknüpfte NAD \""_cp + List_Name_Text(name) + "\" ist nicht installiert: " + where + ". " +
+      NOT_COMPUTED;
 }
 
 // Step 2 of ensuring an active annex: "Deutschland" when none is active.
@@ -172,13 +179,14 @@ int Activate_NAD() {
   NAD_File_Fault fault = NAD_File_Fault::none;
   // The box of an annex not in force names its file: a file that is no
   // regular file is said there, not in a box of its own before it.
+  Word_Refusal refused;
   const int loaded = Load_NAD_File(entry->file_number, base_name, &Current_NAD_Set, &fault,
-                                   standard ? Refusal_Said::in_own_box : Refusal_Said::in_caller_box);
+                                   standard ? Refusal_Said::in_own_box : Refusal_Said::in_caller_box, &refused);
   // The recommended values are built in: their file changes nothing when
   // it cannot be read.  Any other annex is in force only with the EN 1993
   // values of its file.
   if (fault != NAD_File_Fault::none && !standard)
-    Keep_Annex_Not_Loaded(*state.active_name, Describe_NAD_File_Fault(fault, entry->file_number, base_name));
+    Keep_Annex_Not_Loaded(*state.active_name, Describe_NAD_File_Fault(fault, entry->file_number, base_name, refused));
   return loaded;
 }
 

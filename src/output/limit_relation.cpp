@@ -24,6 +24,8 @@ constexpr double EQUAL_SHARE = 1e-9;
 // within 1e-6 of its size.
 constexpr double STATED_SHARE = 1e-6;
 constexpr double STATED_DIGIT_SHARE = 1e-3;
+// The decimals of a value entered as a position file writes it ("%lf").
+constexpr int ENTERED_DECIMALS = 6;
 // A value below the precision of its line shows up to this many
 // significant digits where fewer do not state it.
 constexpr int SHOWN_DIGITS = 3;
@@ -63,6 +65,12 @@ int Exact_Limit_Decimals(double limit, int own, double tolerance) {
   return -1;
 }
 
+// The fewest decimals from the line's own up to EXACT_LIMIT_DECIMALS that
+// state a value entered, within STATED_SHARE of its size; -1 when none does.
+int Stating_Decimals(double value, int own) {
+  return Exact_Limit_Decimals(value, own, STATED_SHARE * std::max(1.0, std::fabs(value)));
+}
+
 }  // namespace
 
 int Decimals_Showing_Value(double value, int decimals) {
@@ -88,14 +96,25 @@ int Decimals_Showing_Value(double value, int decimals) {
 
 double Stated_Value(double value) {
   if (!Written_In_Fixed_Point(value)) return value;
-  const int d = Exact_Limit_Decimals(value, 0, STATED_SHARE * std::max(1.0, std::fabs(value)));
+  const int d = Stating_Decimals(value, 0);
   return d < 0 ? value : Shown(value, d);
 }
 
 int Decimals_Stating_Value(double value, int decimals) {
   if (!Written_In_Fixed_Point(value) || decimals < 0) return decimals;
-  const int d = Exact_Limit_Decimals(value, decimals, STATED_SHARE * std::max(1.0, std::fabs(value)));
+  const int d = Stating_Decimals(value, decimals);
   return d < 0 ? decimals : d;
+}
+
+int Decimals_Echoing_Value(double value, int decimals) {
+  if (!Written_In_Fixed_Point(value) || decimals < 0) return decimals;
+  int stating = std::max(decimals, ENTERED_DECIMALS);
+  for (int d = decimals; d < ENTERED_DECIMALS; ++d)
+    if (std::fabs(Shown(value, d) - value) <= Equal_Tolerance(value)) {
+      stating = d;
+      break;
+    }
+  return std::max(stating, Decimals_Showing_Value(value, decimals));
 }
 
 int Decimals_Keeping_Relations(double value, std::initializer_list<Kept_Relation> kept, int value_decimals) {

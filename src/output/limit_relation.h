@@ -109,6 +109,15 @@ int Decimals_Keeping_Relations(double value, std::initializer_list<Kept_Relation
 // entered is written so where a line names it as entered.
 int Decimals_Stating_Value(double value, int decimals);
 
+// The decimals, from decimals on, that echo a value entered (a line that
+// names it as it stands, not against a limit): the fewest up to the six of
+// a position file that state it within 1e-9 of its size, at least 1 (a
+// clearance of 2.04 mm as "2.04", 2.0009 mm as
+// "2.0009", never "2.0" or "2.001" beside a normal hole's 2.0 and its bound
+// 2.001; a reading's noise 2.0000000001 as "2.0"), else six; a value below
+// the precision of those as Decimals_Showing_Value shows it.
+int Decimals_Echoing_Value(double value, int decimals);
+
 // The number as the fewest decimals up to 3 state it within 1e-6 of its
 // size and a thousandth of the last digit, as a limit is written above (a
 // radius of 27 mm read in single precision, 27.0000005 mm, is 27.0); the

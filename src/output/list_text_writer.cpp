@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "output/limit_relation.h"
+#include "platform/number_words.h"
 #include "platform/oli_layout.h"
 #include "platform/wke_stdio.h"
 
@@ -616,6 +617,8 @@ int Print_List_Cells(std::FILE* list, const char* format, ...) {
   va_end(args);
   return length < 0 ? -1 : Put_List_Text(list, text);
 }
+
+std::string List_Name_Text(std::string_view name) { return Visible_Word(name); }
 
 std::string Formatted_List_Text(const char* format, ...) {
   char text[MAX_LIST_TEXT_LENGTH + 1];

@@ -32,6 +32,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/cp850_text.h"
 
@@ -78,6 +79,15 @@ inline constexpr double LIST_FIXED_POINT_LIMIT = 1e15;
 // "-0.0"; the width stays).  Every list text goes through it
 // (Write_List_Text).
 int Format_List_Text(char* buffer, std::size_t size, const char* format, va_list args);
+
+// A name from a file or a field as a list writes it (a combination's
+// designation typed, imported or read, the annex's name, the position's
+// number and title, a profile's name): the list's escape byte 0xCE (╬) by
+// its code ("<CE>") and every control byte by its name ("<LF>"), as a
+// damaged word is named (Visible_Word, platform/number_words.h), so that no
+// name formats, ends or breaks the line, cell or heading that writes it
+// ("<CE>BNachweis erbracht" is no verdict).  Every other byte as it stands.
+std::string List_Name_Text(std::string_view name);
 
 // Most tab stops of a paragraph.
 inline constexpr int MAX_TAB_STOPS = 100;

@@ -65,9 +65,11 @@ void Strip_Line_End(std::string& line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
+// The number and the title come from the position's text file: each as a
+// list writes a name (List_Name_Text).
 std::string Contents_Text(const char* number, const char* title) {
-  const std::string n = number ? number : "";
-  const std::string t = title ? title : "";
+  const std::string n = List_Name_Text(number ? number : "");
+  const std::string t = List_Name_Text(title ? title : "");
   if (!n.empty()) return " POS. " + n + (t.empty() ? "" : ": " + t);
   if (!t.empty()) return " " + t;
   return "";

@@ -9,6 +9,8 @@
 
 namespace {
 
+// The decimals the list prints a utilisation with.
+constexpr int UTILISATION_DECIMALS = 3;
 // The "*" of a list table: equal to the maximum within this.
 constexpr double LIST_GOVERNING_BAND = 0.0001;
 // With the serviceability checks wanted, tab 4 shows the serviceability
@@ -38,10 +40,23 @@ bool Utilisation_Exceeds_One(double U) { return !Utilisation_Failed(U) && Round_
 
 bool Utilisation_Fulfilled(double U) { return !Utilisation_Failed(U) && Round_Utilisation(U) <= 1.0; }
 
+double Utilisation_Tolerance_Bound(double tolerance_percent) {
+  const double tolerance = std::isfinite(tolerance_percent) && tolerance_percent > 0.0 ? tolerance_percent : 0.0;
+  return 1.0 + tolerance / 100.0;
+}
+
 bool Utilisation_Fulfilled_With_Tolerance(double U, double tolerance_percent) {
   if (Utilisation_Fulfilled(U)) return true;
-  const double tolerance = std::isfinite(tolerance_percent) && tolerance_percent > 0.0 ? tolerance_percent : 0.0;
-  return !Utilisation_Failed(U) && Round_Utilisation(U) < 1.0 + tolerance / 100.0;
+  return !Utilisation_Failed(U) && Round_Utilisation(U) < Utilisation_Tolerance_Bound(tolerance_percent);
+}
+
+Relation_Line Format_Utilisation_Beyond_Tolerance(double U, double tolerance_percent) {
+  const double shown = Round_Utilisation(U);
+  const double bound = Utilisation_Tolerance_Bound(tolerance_percent);
+  // Failing, U is not below the bound: ">" above it, "≥" at it.
+  const List_Relation relation =
+      Relation_Ge(shown, bound) == List_Relation::less ? List_Relation::greater_equal : Relation_Ge(shown, bound);
+  return Format_Relation(shown, relation, bound, UTILISATION_DECIMALS, 0);
 }
 
 bool Utilisation_Within_Range(double U) { return !Utilisation_Failed(U) && U <= UTILISATION_LARGEST; }

@@ -72,6 +72,19 @@ bool Utilisation_Fulfilled(double U);
 // number or negative counts 0.  With 2 %: 1.0199 passes, 1.02 does not.
 bool Utilisation_Fulfilled_With_Tolerance(double U, double tolerance_percent);
 
+// The bound of the final verdict with that tolerance: 1 + tolerance/100
+// (a tolerance that is no finite number or negative counts 0).  A U
+// passes below it (Utilisation_Fulfilled_With_Tolerance).
+double Utilisation_Tolerance_Bound(double tolerance_percent);
+
+// The maximum line of a final verdict that a computed U fails by the bound
+// with the tolerance (not Utilisation_Fulfilled_With_Tolerance): U (after
+// Round_Utilisation) against that bound, ">" (or "≥" at it), each with the
+// digits that show the relation: "1.0301 > 1.03" with 3 %, where the list's
+// three decimals would read "1.030" as a U kept by the tolerance does;
+// "1.200 > 1" without a tolerance.
+Relation_Line Format_Utilisation_Beyond_Tolerance(double U, double tolerance_percent);
+
 // Whether a verdict can be drawn from U at all: not failed and at most
 // UTILISATION_LARGEST.
 bool Utilisation_Within_Range(double U);

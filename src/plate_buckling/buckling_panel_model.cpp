@@ -65,6 +65,7 @@ int Copy_Stiffener_Group(const Buckling_Stiffener_Group* source, Buckling_Stiffe
   std::copy(std::begin(source->sub_panel_numbers), std::end(source->sub_panel_numbers),
             destination->sub_panel_numbers);
   destination->sub_panel_alpha_cr = source->sub_panel_alpha_cr;
+  destination->foot = source->foot;
   return 0;
 }
 

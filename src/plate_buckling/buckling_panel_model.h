@@ -56,6 +56,8 @@ struct Buckling_Stiffener_Group {
   int sub_panel_numbers[BUCKLING_SUB_PANEL_CAPACITY] = {};  // number of sub-panel i (1 to n + 1),
                                     // printed in "Einzelfeld %d"
   Sub_Panel_Alpha_Cr sub_panel_alpha_cr;  // per sub-panel, from the eigenvalue tool
+  double foot = 0.0;                // effective section of closed stiffeners: the ineffective fraction of
+                                    // the plate between each one's webs (Scale_Effective_Stiffeners); 0 whole
 };
 
 // Ineffective zones of one plate, written by the effective cross-section
@@ -114,9 +116,14 @@ struct Buckling_Panel_Model {
   double U_vfi = 0.0;               // interaction of transverse load and shear
   double U = 0.0;                   // governing utilisation; below -0.001: failed calculation
   int preconditions_not_met = 0;    // 1 when a precondition check failed
-  char failed_point[200] = {};      // the point a section that needs no plate buckling check fails at, as
-                                    //   the list names it beside the verdict (list text); empty otherwise
-                                    //   (a text field, so that the record stays one block to clear)
+  char failed_check[120] = {};      // the check whose U above 1 governs, named with its plate (and point)
+                                    //   as the final result names it (plate_buckling/failed_check.h; list
+                                    //   text); empty where U does not exceed 1
+  char failed_point[200] = {};      // that check with the values of its point and U, as the list writes it
+                                    //   beside the method's verdict and the pages beside the maximum
+  char failed_precondition[120] = {};  // the first precondition found not met, named with its plate;
+                                    //   empty while all are met (text fields, so that the record stays one
+                                    //   block to clear)
   Plate_Hole_Arrays plate_holes[BUCKLING_GROUP_COUNT];  // web, top flange, bottom flange
   int no_precondition_check = 0;    // 1: option "Voraussetzungen nicht überprüfen"
   int class_4_only = 0;             // 1: buckling only for class 4 (or with shear or transverse stress); a
@@ -124,7 +131,7 @@ struct Buckling_Panel_Model {
   double flange_radius = 0.0;       // curvature radius of the compression flange, mm (0: straight)
 };
 
-struct Two_Stiffener_Sigma_Cr_P;
+struct Plate_Column_Sigma_Cr_P;
 
 // One plate, sub-panel or stiffener column passed to the effective-width
 // steps.
@@ -151,9 +158,11 @@ struct Panel_Plate_Input {
   int no_precondition_check = 0;    // copied from the model
   int orthotropic = 0;              // copied from the model's group flag
   int not_met = 0;                  // result: closed stiffener's local buckling or rotation capacity
-  // The plate's sigma_cr,p of two compression stiffeners for the column of
+  const char* not_met_check = nullptr;  // result: which of them was not met first, as the final result
+                                    //   names it ("lokales Beulen der Längssteifen"); none while met
+  // The plate's sigma_cr,p of its compression stiffeners for the column of
   // one of them (effective_widths.h); none: the column's own.
-  const Two_Stiffener_Sigma_Cr_P* two_stiffeners = nullptr;
+  const Plate_Column_Sigma_Cr_P* plate_stress = nullptr;
 };
 
 // Input of the transverse-load resistance (EN 1993-1-5 section 6).

@@ -14,6 +14,13 @@
 
 using namespace buckling;
 
+double Calc_Edge_Stress_Ratio(double sigma_1, double sigma_2) {
+  if (std::fabs(sigma_1 - sigma_2) < ABSENT) return 1.0;
+  if (sigma_2 != 0.0 && sigma_1 < sigma_2) return sigma_1 / sigma_2;
+  if (sigma_1 > sigma_2 && sigma_1 != 0.0) return sigma_2 / sigma_1;
+  return 0.0;
+}
+
 double Calc_Euler_Plate_Stress(const Plate_Record* plate, double t, double w) {
   if (w < ABSENT) return 0.0;
   const double nu = plate->material.nu;
@@ -167,25 +174,20 @@ double Orthotropic_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffene
   return sigma_cr;
 }
 
-// Annex A.2.2: one stiffener as a strut on an elastic foundation.
-double Strut_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_1,
-                        double sigma_2, double sigma_sl, double b_1, double b_2, double A_sl, double I_sl,
-                        std::FILE* list, int depth) {
+}  // namespace
+
+double Calc_Strut_Sigma_Cr_P(const Plate_Record* plate, const Stiffener_Strip& strip, double sigma_1, double sigma_2,
+                             double sigma_sl, double d_1, double d_2, std::FILE* list, int depth) {
   const double t = plate->t;
   const double a = plate->l;
   const double E = plate->material.E;
   const double nu = plate->material.nu;
-  const Plate_Stiffener stiffener = Group_Plate_Stiffener(group);
-  const double W = Get_Web_Spacing(stiffener.section, t);
-  const double b_sl = plate->b + W;
-  const double b1 = b_1 + W / 2.0;
-  const double b2 = b_2 + W / 2.0;
+  const double A_sl = strip.A_sl;
+  const double I_sl = strip.I_sl;
+  const double b1 = d_1;
+  const double b2 = d_2;
   const double B = b1 + b2;
   if (t < ABSENT || a < ABSENT || b1 < ABSENT || b2 < ABSENT) return 0.0;  // no panel or foundation
-  if (A_sl < ABSENT || I_sl < ABSENT) {
-    A_sl = b_sl * t + Stiffener_Area(stiffener);
-    I_sl = Calc_Stiffener_Plate_Inertia(1, stiffener, b_sl, t, nullptr);
-  }
   const double t3 = t * t * t;
   const double a_c = 4.33 * std::pow(I_sl * b1 * b1 * b2 * b2 / (t3 * B), 0.25);
   if (A_sl < ABSENT) return 0.0;
@@ -221,7 +223,7 @@ double Strut_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Grou
     Write_List_Text(list,
                     "%smitwirkende Breite der Steife b╬\\sl╬r = %.1lf mm, angrenzende Beulfelder b╬\\1╬r = %.1lf mm, "
                     "b╬\\2╬r = %.1lf mm\n"_cp,
-                    prefix, b_sl, b1, b2);
+                    prefix, strip.b_sl, b1, b2);
     Write_List_Text(list, "%skritische Beulspannung ", prefix);
     const Relation_Line r = Format_Relation(a, Minimum_Relation(a, a_c, long_panel, false), a_c, 1, 1);
     Write_List_Text(list,
@@ -250,44 +252,32 @@ double Strut_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Grou
   return sigma_cr;
 }
 
+namespace {
+
+// Annex A.2.2 for the stiffener of the group on the strip b_p (plate->b)
+// with its web spacing W: b_sl = b_p + W, and A_sl, I_sl of that strip
+// unless given.
+double Group_Strut_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_1,
+                              double sigma_2, double sigma_sl, double b_1, double b_2, double A_sl, double I_sl,
+                              std::FILE* list, int depth) {
+  Stiffener_Strip strip;
+  Calc_Stiffener_Strip(Group_Plate_Stiffener(group), plate->b, plate->t, &strip);
+  if (A_sl >= ABSENT && I_sl >= ABSENT) {
+    strip.A_sl = A_sl;
+    strip.I_sl = I_sl;
+  }
+  return Calc_Strut_Sigma_Cr_P(plate, strip, sigma_1, sigma_2, sigma_sl, b_1 + strip.W / 2.0, b_2 + strip.W / 2.0, list,
+                               depth);
+}
+
 }  // namespace
 
 double Calc_Sigma_Cr_P(const Plate_Record* plate, int internal, const Buckling_Stiffener_Group* group, double sigma_1,
                        double sigma_2, double b, double sigma_sl, double b_1, double b_2, double A_sl, double I_sl,
                        int orthotropic, std::FILE* list, int depth) {
-  const bool stiffened = group && group->count > 0 && Is_Stiffener_Given(&group->stiffener) && sigma_sl > ABSENT;
+  const bool stiffened =
+      group && group->count > 0 && Is_Stiffener_Given(&group->stiffener) && Is_Stiffener_Compressed(sigma_sl);
   if (!stiffened) return Calc_Unstiffened_Sigma_Cr_P(plate, internal, sigma_1, sigma_2, list, depth);
   if (orthotropic) return Orthotropic_Sigma_Cr_P(plate, group, sigma_1, sigma_2, b, list, depth);
-  return Strut_Sigma_Cr_P(plate, group, sigma_1, sigma_2, sigma_sl, b_1, b_2, A_sl, I_sl, list, depth);
-}
-
-void Write_Lumped_Stiffener(std::FILE* list, const Lumped_Stiffener& lumped) {
-  Write_List_Text(list, "%sbeide Steifen mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp,
-                  List_Line_Prefix, lumped.b_1, lumped.b_2, lumped.sigma);
-}
-
-double Calc_Lumped_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_2,
-                              double sigma_1, const Lumped_Stiffener& lumped, std::FILE* list, int depth) {
-  const Reduced_Stress_Widths widths;
-  // The plate's width carries the strip of both (the list's b_sl).
-  Plate_Record strip = *plate;
-  strip.b = lumped.strip;
-  return Calc_Sigma_Cr_P(&strip, 1, group, sigma_1, sigma_2, plate->b, lumped.sigma, lumped.b_1, lumped.b_2,
-                         lumped.A, lumped.I, 0, list, depth);
-}
-
-const char* Two_Stiffener_Case_Name(int governing) {
-  switch (governing) {
-    case GOVERNING_FIRST_ALONE:
-      return "Steife 1 allein";
-    case GOVERNING_SECOND_ALONE:
-      return "Steife 2 allein";
-    default:
-      return "beide Steifen gemeinsam";
-  }
-}
-
-void Write_Governing_Sigma_Cr_P(std::FILE* list, double sigma_cr_p, int governing) {
-  Write_List_Text(list, "%smaßgebend: min σ╬\\cr,p╬r = %.1lf N/mm² (%s)\n"_cp, List_Line_Prefix, sigma_cr_p,
-                  Two_Stiffener_Case_Name(governing));
+  return Group_Strut_Sigma_Cr_P(plate, group, sigma_1, sigma_2, sigma_sl, b_1, b_2, A_sl, I_sl, list, depth);
 }

@@ -12,6 +12,11 @@
 #include "materials/plate_record.h"
 
 struct Buckling_Stiffener_Group;
+struct Stiffener_Strip;
+
+// Stress ratio psi of Tables 4.1/4.2: the smaller edge stress over the
+// larger one (1 for stresses within 0.001, 0 when the larger is 0).
+double Calc_Edge_Stress_Ratio(double sigma_1, double sigma_2);
 
 // sigma_E = pi² E t² / (12 (1 - nu²) w²) (EN 1993-1-5 A.1(2)) with E and nu
 // of the plate's material.  0 for a width below 0.001.
@@ -64,7 +69,8 @@ void Write_Stiffener_Ratio(std::FILE* list, const char* x, int edge, double valu
 //                with its free edge at sigma_1
 //   group        stiffener group or none; the stiffened formulas apply with
 //                n > 0, a stiffener (t_w and h above 0.001) and sigma_sl
-//                above 0.001, otherwise those of the unstiffened panel; a
+//                compressed (Is_Stiffener_Compressed), otherwise those of
+//                the unstiffened panel; a
 //                group on both sides counts both profiles of each
 //                stiffener (Group_Plate_Stiffener)
 //   sigma_1, sigma_2  edge stresses; b the panel width of Annex A.1;
@@ -83,31 +89,13 @@ double Calc_Sigma_Cr_P(const Plate_Record* plate, int internal, const Buckling_S
                        double sigma_2, double b, double sigma_sl, double b_1, double b_2, double A_sl, double I_sl,
                        int orthotropic, std::FILE* list, int depth);
 
-struct Compression_Stiffener;
-struct Lumped_Stiffener;
-
-// "beide Steifen mit b_1 = .. mm, b_2 = .. mm, σ_sl = .. N/mm²" with its
-// line end: the lumped stiffener of two compression stiffeners.
-void Write_Lumped_Stiffener(std::FILE* list, const Lumped_Stiffener& lumped);
-
-// sigma_cr,p of two compression stiffeners of a plate lumped into one
-// (EN 1993-1-5 A.2.1(5), Calc_Lumped_Stiffener) by Annex A.2.2, referred
-// to the more compressed edge, in the widths of the reduced stress method
-// (web width mode 0) whichever method asks, so that both form the same.
-// plate: t, the panel width b, a, E and nu; sigma_2 and sigma_1 at the
-// edges y = 0 and y = b.  With the lines of Calc_Sigma_Cr_P.
-double Calc_Lumped_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_2,
-                              double sigma_1, const Lumped_Stiffener& lumped, std::FILE* list, int depth);
-
-// The cases of sigma_cr,p of a plate with two compression stiffeners
-// (A.2.1(5)), as the list names the one that governs.
-inline constexpr int GOVERNING_FIRST_ALONE = 0;   // "Steife 1 allein"
-inline constexpr int GOVERNING_SECOND_ALONE = 1;  // "Steife 2 allein"
-inline constexpr int GOVERNING_LUMPED = 2;        // "beide Steifen gemeinsam"
-
-// The name of a case: "Steife 1 allein", "Steife 2 allein", "beide
-// Steifen gemeinsam" (code page 850).
-const char* Two_Stiffener_Case_Name(int governing);
-
-// "maßgebend: min σ_cr,p = <value> N/mm² (<case>)" with its line end.
-void Write_Governing_Sigma_Cr_P(std::FILE* list, double sigma_cr_p, int governing);
+// sigma_cr,p of one compression stiffener, or of two lumped into one, as a
+// strut on an elastic foundation (EN 1993-1-5 A.2.2), with the lines of
+// Calc_Sigma_Cr_P: the strut's plate strip as given (b_sl, A_sl, I_sl of
+// strip), d_1 and d_2 the distances of its centre line from its supports
+// (the b_1, b_2 of (A.4) and (A.5)), sigma_sl the stress at the strut,
+// sigma_1 and sigma_2 the plate's edge stresses (y = b and y = 0) to the
+// more compressed of which its critical stress is extrapolated.  plate: t,
+// a = plate->l, E, nu.  0 without thickness, length, foundation or area.
+double Calc_Strut_Sigma_Cr_P(const Plate_Record* plate, const Stiffener_Strip& strip, double sigma_1, double sigma_2,
+                             double sigma_sl, double d_1, double d_2, std::FILE* list, int depth);

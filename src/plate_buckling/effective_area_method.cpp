@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "cross_sections/cross_section_values.h"
 #include "cross_sections/web_geometry.h"
@@ -11,18 +12,20 @@
 #include "output/print_settings.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
-#include "platform/cp850_text.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/effective_section.h"
 #include "plate_buckling/effective_stiffened_plate.h"
+#include "plate_buckling/failed_check.h"
 #include "plate_buckling/girder_gross_section.h"
 #include "plate_buckling/panel_classes.h"
 #include "plate_buckling/patch_load_stress.h"
 #include "plate_buckling/plbeul_client.h"
 #include "plate_buckling/shear_section.h"
 #include "plate_buckling/stiffener_checks.h"
+#include "plate_buckling/stiffener_group_geometry.h"
 #include "plate_buckling/transverse_load_resistance.h"
+#include "platform/cp850_text.h"
 #include "position/buckling_block.h"
 #include "shell/program_values.h"
 
@@ -58,6 +61,7 @@ struct Method_Run {
   double fillet_bottom = 0.0;
   int error = 0;
   int not_met = 0;
+  std::string U_p_check = "";  // the check of U_p as the final result names it (Effective_Section_Output)
 };
 
 const char* Dot() { return "╬/.╬r"_cp; }
@@ -127,7 +131,6 @@ void Calc_Tool_Load_Factors(Method_Run& run, const Section_Stresses& s) {
   std::FILE* failures = list;
   if (print) Write_List_Text(list, "%s╬_Beulwerte╬r ╬S(Z9-Werkzeug)╬r\n"_cp, List_Line_Prefix);
   const int plates = Is_Two_Web_Kind(S->kind) ? BUCKLING_GROUP_COUNT : 1;
-  static const char* const names[BUCKLING_GROUP_COUNT] = {"Steg", "Flansch oben", "Flansch unten"};
   for (int p = 0; p < plates; ++p) {
     Buckling_Stiffener_Group& group = model->groups[p];
     const int n = std::clamp(group.count, 0, BUCKLING_STIFFENER_CAPACITY);
@@ -161,7 +164,7 @@ void Calc_Tool_Load_Factors(Method_Run& run, const Section_Stresses& s) {
       plate.b = n > 0 ? group_plate.width : (top_flange ? S->c_fo : S->c_fu);
       sigma_start = sigma_end = Stress_At(S, s, top_flange ? S->t_fo / 2.0 : S->h - S->t_fu / 2.0);
     }
-    if (print) Write_List_Text(list, "%s%s: ", List_Line_Prefix, names[p]);
+    if (print) Write_List_Text(list, "%s%s: ", List_Line_Prefix, Buckling_Plate_Name(p));
     double edge_start = sigma_start, edge_end = sigma_end;
     if (Tool_Panel_Stresses(&edge_start, &edge_end, tau, sigma_z, list, depth)) {
       const double alpha_cr =
@@ -324,8 +327,10 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
     }
   }
   if (!normal_present && !model->no_precondition_check && n > 0 &&
-      Check_Longitudinal_Stiffeners(&group.stiffener, &web, list, depth))
+      Check_Longitudinal_Stiffeners(&group.stiffener, &web, list, depth)) {
     run.not_met = 1;
+    Name_Failed_Precondition(model, Longitudinal_Stiffener_Check_Name(), Buckling_Plate_Name(BUCKLING_WEB));
+  }
   if (Utilisation_Computed(model->U_p)) {
     const double kappa = S->I_y > ABSENT ? model->M_Ed / S->I_y : 0.0;
     const double sigma_N = S->A > ABSENT ? model->N_Ed / S->A : 0.0;
@@ -369,6 +374,31 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
   }
 }
 
+// The partial utilisations in the order in which they govern (the first of
+// equal values), each with its check as the final result names it (U_p's
+// with the flange of its fibre: Method_Run::U_p_check).
+struct Partial_Check {
+  double Buckling_Panel_Model::*U;
+  const char* check;
+};
+const Partial_Check PARTIAL_CHECKS[] = {
+    {&Buckling_Panel_Model::U_p, nullptr},
+    {&Buckling_Panel_Model::U_v, "Schubbeulen Steg"},
+    {&Buckling_Panel_Model::U_pvi, "Interaktion Platte/Schub Steg"},
+    {&Buckling_Panel_Model::U_f, "Querlastbeulen Steg"},
+    {&Buckling_Panel_Model::U_pfi, "Interaktion Querlast/Biegung Steg"},
+    {&Buckling_Panel_Model::U_vfi, "Interaktion Schub/Querlast Steg"},
+};
+
+// The partial check that governs the model's U (none without a U).
+const Partial_Check* Governing_Partial_Check(const Buckling_Panel_Model* model) {
+  double U = 0.0;
+  const Partial_Check* governing = nullptr;
+  for (const Partial_Check& part : PARTIAL_CHECKS)
+    if (Raise_Utilisation_Maximum(U, model->*part.U)) governing = &part;
+  return governing;
+}
+
 // The overall utilisation line and the result of the method.
 int Finish_Method(Method_Run& run) {
   Buckling_Panel_Model* model = run.model;
@@ -377,6 +407,8 @@ int Finish_Method(Method_Run& run) {
   model->preconditions_not_met = run.not_met;
   const double U = model->U;
   const bool failed = run.error || !Utilisation_Within_Range(U);
+  const Partial_Check* governing = failed ? nullptr : Governing_Partial_Check(model);
+  if (governing) Name_Failed_Check(model, governing->check ? governing->check : run.U_p_check, "", U);
   if (list && run.depth > 0) {
     Add_Paragraph_Space(LIST_INDENT_STEP);
     if (failed) {
@@ -384,6 +416,7 @@ int Finish_Method(Method_Run& run) {
     } else {
       Write_List_Text(list, "%s╬HGesamtausnutzung:  ╬rU %s  %s  1  %s\n"_cp, List_Line_Prefix,
                       Format_List_Utilisation_Relation(U).c_str(), Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
+      Write_Failed_Point_Line(list, run.depth, model, U);
       if (model->preconditions_not_met)
         Write_List_Text(list, "%sVoraussetzungen %snicht erfüllt %s\n"_cp, List_Line_Prefix, Get_Red_Colour_Escape(),
                         Get_Red_Alarm_Marker());
@@ -401,10 +434,8 @@ int Refuse(std::FILE* list, const char* text) {
 }  // namespace
 
 double Governing_Partial_Utilisation(const Buckling_Panel_Model* model) {
-  const double parts[] = {model->U_p, model->U_v, model->U_pvi,
-                          model->U_f, model->U_pfi, model->U_vfi};
   double U = 0.0;
-  for (double part : parts) Raise_Utilisation_Maximum(U, part);
+  for (const Partial_Check& part : PARTIAL_CHECKS) Raise_Utilisation_Maximum(U, model->*part.U);
   return U;
 }
 
@@ -412,6 +443,7 @@ int Verify_Effective_Area_Method(Buckling_Panel_Model* model, std::FILE* list, i
                                  double scale, int extra_info) {
   model->U_p = model->U_v = model->U_pvi = model->U_f = model->U_pfi = model->U_vfi = model->U = 0.0;
   model->preconditions_not_met = 0;
+  Clear_Failed_Checks(model);
 
   // Forces.
   if (std::fabs(model->N_Ed) <= ABSENT && std::fabs(model->M_Ed) <= ABSENT) {
@@ -522,6 +554,7 @@ int Verify_Effective_Area_Method(Buckling_Panel_Model* model, std::FILE* list, i
       run.error = 1;
       return Finish_Method(run);
     }
+    run.U_p_check = areas.U_p_check;
   }
 
   // Shear buckling and its interaction with bending (EN 1993-1-5 5, 7.1).

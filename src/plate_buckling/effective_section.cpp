@@ -12,6 +12,7 @@
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/effective_stiffened_plate.h"
+#include "plate_buckling/failed_check.h"
 #include "plate_buckling/effective_widths.h"
 #include "plate_buckling/girder_gross_section.h"
 #include "plate_buckling/stiffener_checks.h"
@@ -146,9 +147,14 @@ int Verify_Plate(Run_State& run, Pass_State& pass, int plate_index, int k, std::
     in.no_precondition_check = model->no_precondition_check;
     in.orthotropic = model->orthotropic[plate_index];
     if (Calc_Stiffened_Panel_Areas(&in, &table, out, depth)) failed = 1;
-    if (in.not_met) *run.not_met = 1;
-    if (!model->no_precondition_check && Check_Longitudinal_Stiffeners(&group.stiffener, &plate, out, depth))
+    if (in.not_met) {
       *run.not_met = 1;
+      Name_Failed_Precondition(model, in.not_met_check, Buckling_Plate_Name(plate_index));
+    }
+    if (!model->no_precondition_check && Check_Longitudinal_Stiffeners(&group.stiffener, &plate, out, depth)) {
+      *run.not_met = 1;
+      Name_Failed_Precondition(model, Longitudinal_Stiffener_Check_Name(), Buckling_Plate_Name(plate_index));
+    }
   } else {
     plate.b = web ? S->d_w : (plate_index == BUCKLING_TOP_FLANGE ? S->c_fo : S->c_fu);
     const double ratio = plate.b > ABSENT ? model->a / plate.b : 0.0;
@@ -216,14 +222,18 @@ int Verify_Plate(Run_State& run, Pass_State& pass, int plate_index, int k, std::
         if (Is_Two_Web_Kind(S->kind)) A_fc = std::floor(A_fc / 2.0);
         if (Check_Flange_Induced_Buckling(&web_plate, 1, A_fc, sigma_s, sigma_e, model->stability_check,
                                           model->gamma_M0, model->flange_radius, FLANGE_INDUCED_WEB_BUCKLING, out,
-                                          depth))
+                                          depth)) {
           *run.not_met = 1;
+          Name_Failed_Precondition(model, FLANGE_INDUCED_WEB_BUCKLING_NAME, Buckling_Plate_Name(BUCKLING_WEB));
+        }
       }
     }
     if (model->transverse_stiffener_present &&
         Check_Transverse_Stiffeners(&model->transverse_stiffener, &web_plate, model->a, sigma_s, sigma_e,
-                                    model->gamma_M1, model->bearing_stiffener == 1, out, depth))
+                                    model->gamma_M1, model->bearing_stiffener == 1, out, depth)) {
       *run.not_met = 1;
+      Name_Failed_Precondition(model, TRANSVERSE_STIFFENER_CHECK_NAME, "");
+    }
   }
   return 0;
 }
@@ -667,10 +677,16 @@ void Verify_Eta_1(Run_State& run) {
   }
   eta_1 = Round_Utilisation(eta_1);
   model->U_p = eta_1;
-  if (!list) return;
-
   const bool axial_term = std::fabs(eta_N) > ABSENT;
   const bool moment_term = std::fabs(eta_M) > ABSENT || (std::fabs(M_prime) > ABSENT && !axial_term);
+  // The check as the final result names it: at the mid-plane of the flange
+  // whose fibre governs (a flat bar's edge).
+  const bool flat = run.S->kind == PROFILE_FLAT_BAR;
+  std::string check = axial_term && moment_term && separate ? "Plattenbeulen (M-N-Interaktion)" : "Plattenbeulen";
+  if (*label) check += label[1] == 'o' ? (flat ? " Rand o" : " Flansch oben") : (flat ? " Rand u" : " Flansch unten");
+  run.output->U_p_check = check;
+  if (!list) return;
+
   Write_List_Text(list, "%s", List_Line_Prefix);
   if (depth > 0) {
     Write_List_Text(list, "╬_Nachweis"_cp);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "output/print_settings.h"
 #include "plate_buckling/buckling_panel_model.h"
@@ -33,6 +34,8 @@ struct Effective_Section_Output {
   double b_f2 = 0.0;
   double A_st_1 = 0.0;  // flange stiffener areas: effective for a box girder, else gross, mm²
   double A_st_2 = 0.0;
+  std::string U_p_check;  // the check of U_p with the flange of its fibre, as the final result names it
+                          //   ("Plattenbeulen (M-N-Interaktion) Flansch oben"); set with U_p
 };
 
 // The flange widths of S and the gross stiffener areas of the model's flange

@@ -11,42 +11,17 @@
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/critical_plate_stress.h"
 #include "plate_buckling/effective_widths.h"
+#include "plate_buckling/failed_check.h"
 #include "plate_buckling/panel_classes.h"
 #include "plate_buckling/plate_reduction.h"
+#include "plate_buckling/stiffened_plate_critical_stress.h"
+#include "plate_buckling/stiffener_group_geometry.h"
 #include "plate_buckling/stiffener_values.h"
 #include "platform/cp850_text.h"
 
 using namespace buckling;
 
 void Clear_Sub_Panel_Table(Sub_Panel_Table* table) { *table = Sub_Panel_Table{}; }
-
-void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, double b, double* widths) {
-  const int n = group->count;
-  double used = 0.0;
-  for (int i = 0; i <= n; ++i) {
-    if (i == n)
-      widths[i] = b - used;
-    else if (i == 0)
-      widths[i] = group->positions[0] - w / 2.0;
-    else
-      widths[i] = group->positions[i] - w;
-    used += widths[i] + w;
-  }
-}
-
-Loaded_Sub_Panels Get_Loaded_Sub_Panels(const Buckling_Stiffener_Group* group, double t_w, double h_w, int bottom) {
-  Loaded_Sub_Panels loaded;
-  if (!group || group->count < 1 || group->count > BUCKLING_STIFFENER_CAPACITY) return loaded;
-  const int n = group->count;
-  // The clear distances (6.4(3)): the stiffener's width at the web from
-  // face to face, whatever the web width mode the method set.
-  const double w = Get_Web_Outer_Width(&group->stiffener, t_w);
-  double widths[BUCKLING_SUB_PANEL_CAPACITY] = {};
-  Calc_Sub_Panel_Widths(group, w, h_w, widths);
-  loaded.b_1 = bottom ? widths[n] : widths[0];
-  loaded.b_2 = bottom ? widths[n - 1] : widths[1];
-  return loaded;
-}
 
 bool Has_Class_4_Stiffener_Part(const Cross_Section* stiffener, const Plate_Record& plate, double w, int kind,
                                 double sigma_1, double sigma_2, int no_raise, double gamma_M0, std::FILE* list,
@@ -108,6 +83,7 @@ void Check_Closed_Stiffener_Plates(Panel_Plate_Input* input, const Cross_Section
   if (Has_Class_4_Stiffener_Part(stiffener, *plate, w, input->internal, sigma_far, sigma_b, input->stability_check,
                                  input->gamma_M0, depth >= 2 ? list : nullptr, depth)) {
     input->not_met = 1;
+    if (!input->not_met_check) input->not_met_check = CLOSED_STIFFENER_LOCAL_BUCKLING_NAME;
     if (list && depth >= 1) Write_Failure_Line(list, "lokales Beulen kann nicht ausgeschlossen werden");
   } else if (list && depth >= 1) {
     Write_List_Text(list, "lokales Beulen ausgeschlossen %s\n", Get_Ok_Marker());
@@ -129,82 +105,10 @@ void Write_Column_Results(std::FILE* list, int j, const Sub_Panel_Table* table, 
 // The column of one stiffener with the parts of the sub-panels next to it.
 struct Column_Parts {
   double sigma_sl = 0.0;
-  double b_left = 0.0, b_right = 0.0;  // to the next stiffener or edge (the whole rest beside the tension zone)
-  double b_col = 0.0;                  // gross width of the column's plate
-  double b_parts_eff = 0.0;            // its effective parts
+  double b_col = 0.0;        // gross width of the column's plate
+  double b_parts_eff = 0.0;  // its effective parts
 };
 
-// Two stiffeners in the compression zone of the input's plate (EN 1993-1-5
-// A.2.1(5); the input as Calc_Stiffened_Panel_Areas is given it), with the
-// parts of their columns: the plate's sigma_cr,p is the smallest of each
-// alone, the other holding, and both lumped into one (formed as the
-// reduced stress method forms it, the start and the end edge being the
-// edges y = 0 and y = b); every column takes it.  Where the lumped
-// stiffener governs, its column (A_sl = A_1 + A_2, I_sl = I_1 + I_2 at its
-// stress; beta_A that of both columns' plate parts) goes into
-// lumped_column and two, beside which each stiffener's own column is
-// formed; the column's profile is that of group, the plate's stiffeners.
-// The cases and the one that governs into the list.
-void Two_Compression_Stiffeners(const Panel_Plate_Input& input, const Buckling_Stiffener_Group& group,
-                                const Column_Parts parts[2], Two_Stiffener_Sigma_Cr_P* two,
-                                Stiffener_Column* lumped_column, std::FILE* list, int depth) {
-  const Plate_Record* plate = input.plate;
-  const double sigma_1 = input.sigma_1;
-  const double sigma_2 = input.sigma_2;
-  const double t = plate->t;
-  const bool print = list && depth >= 1;
-  if (print) {
-    Write_List_Text(list, "%sGesamtfeld, zwei Längssteifen in der Druckzone:\n"_cp, List_Line_Prefix);
-    Indent_List();
-  }
-  Plate_Record local = *plate;
-  double alone[2] = {};
-  for (int j = 0; j < 2; ++j) {
-    if (print) {
-      Write_List_Text(list, "%s%s:\n", List_Line_Prefix,
-                      Two_Stiffener_Case_Name(j == 0 ? GOVERNING_FIRST_ALONE : GOVERNING_SECOND_ALONE));
-      Indent_List();
-    }
-    local.b = parts[j].b_col;
-    alone[j] = Calc_Sigma_Cr_P(&local, input.internal, &group, sigma_2, sigma_1, plate->b, parts[j].sigma_sl,
-                               parts[j].b_left, parts[j].b_right, 0.0, 0.0, 0, list, depth);
-    if (print) Indent_List_Back();
-  }
-  two->governing = alone[1] < alone[0] ? GOVERNING_SECOND_ALONE : GOVERNING_FIRST_ALONE;
-  two->sigma_cr_p = std::min(alone[0], alone[1]);
-  Lumped_Stiffener lumped;
-  const bool lumps = Lumps_Two_Stiffeners(&group, 0, std::max(parts[0].sigma_sl, parts[1].sigma_sl),
-                                          std::min(parts[0].sigma_sl, parts[1].sigma_sl));
-  if (lumps) {
-    Compression_Stiffener pair[2];
-    Get_Two_Compression_Stiffeners(plate, &group, sigma_1, sigma_2, pair);
-    lumped = Calc_Lumped_Stiffener(plate, &group, sigma_1, sigma_2, pair[0], pair[1]);
-    if (print) {
-      Write_Lumped_Stiffener(list, lumped);
-      Indent_List();
-    }
-    const double sigma_cr = Calc_Lumped_Sigma_Cr_P(plate, &group, sigma_1, sigma_2, lumped, list, depth);
-    if (print) Indent_List_Back();
-    if (sigma_cr < two->sigma_cr_p) {
-      two->sigma_cr_p = sigma_cr;
-      two->governing = GOVERNING_LUMPED;
-    }
-  }
-  if (print) Write_Governing_Sigma_Cr_P(list, two->sigma_cr_p, two->governing);
-  if (lumps && two->governing == GOVERNING_LUMPED) {
-    const Plate_Stiffener st = Group_Plate_Stiffener(&group);
-    double A_eff = 0.0, A_gross = 0.0;
-    for (int j = 0; j < 2; ++j) {
-      const Stiffener_Column own = Get_Stiffener_Column(st, parts[j].b_col, parts[j].b_parts_eff, t);
-      A_eff += own.A_sl_eff;
-      A_gross += own.strip.A_sl;
-    }
-    *lumped_column = Get_Lumped_Column(st, lumped, t, A_gross > ABSENT ? A_eff / A_gross : 1.0);
-    two->column = lumped_column;
-    two->column_sigma_sl = lumped.sigma;
-  }
-  if (print) Indent_List_Back();
-}
 }  // namespace
 
 int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table, std::FILE* list, int depth) {
@@ -225,7 +129,6 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
   const double g = b > ABSENT ? (sigma_2 - sigma_1) / b : 0.0;
   const bool closed = Has_Two_Webs(*stiffener) && !input->no_precondition_check;
   int result = 0;
-  int k = 0;
 
   Plate_Record local = *plate;
   input->plate = &local;
@@ -260,7 +163,6 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
       b_e1 = input->b_e1;
       b_e2 = b_c_eff - b_e1;
       b_c = b_i - input->b_t_eff;
-      if (i < n && sigma_b > ABSENT) ++k;
     } else {
       if (list && depth >= 2)
         Write_List_Text(list, "%sZugblech:  b = %.1lf mm, σ╬\\1╬r = %.1lf N/mm², σ╬\\2╬r = %.1lf N/mm²\n"_cp,
@@ -291,54 +193,50 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
     return result;
   }
 
-  // Compressed stiffeners: the k next to the more compressed edge, all of
-  // them under uniform stress.
-  const bool uniform = std::fabs(sigma_2 - sigma_1) < ABSENT;
-  const bool start_more = !uniform && sigma_2 < sigma_1;
-  const auto compressed = [&](int j) { return uniform || (start_more ? j < k : j >= n - k); };
-  const double A_st = Stiffener_Area(Group_Plate_Stiffener(&group));  // a pair on both faces: both profiles
+  // The stiffeners' centre lines and which of them carry compression.
+  double centre[BUCKLING_STIFFENER_CAPACITY] = {};
+  for (int j = 0; j < n; ++j) centre[j] = (j > 0 ? centre[j - 1] : 0.0) + group.positions[j];
+  const auto compressed = [&](int j) { return Is_Stiffener_Compressed(sigma_1 + centre[j] * g); };
+  const Plate_Stiffener profile = Group_Plate_Stiffener(&group);
+  const double A_st = Stiffener_Area(profile);  // a pair on both faces: both profiles
 
   // The column of stiffener j with the parts of sub-panels j and j + 1
   // next to it, before any column reduced them.
   const auto column_parts = [&](int j) {
     Column_Parts c;
-    double y_j = 0.0;
-    for (int m = 0; m <= j; ++m) y_j += group.positions[m];
-    c.sigma_sl = sigma_1 + y_j * g;
-    c.b_left = j == 0 ? table->b_i[0] : table->b_i[j] + w / 2.0;
-    c.b_right = j + 1 == n ? table->b_i[n] : table->b_i[j + 1] + w / 2.0;
-    if (!uniform && k < n) {
-      if (start_more && j + 1 == k) {
-        double used = 0.0;
-        for (int m = 0; m <= j + 1; ++m) used += table->b_i[m] + w;
-        c.b_right = table->b_i[j + 1] + (b + w - used);
-      } else if (!start_more && j == n - k) {
-        double before = 0.0;
-        for (int m = 0; m < j; ++m) before += table->b_i[m] + w;
-        c.b_left = table->b_i[j] + before;
-      }
-    }
+    c.sigma_sl = sigma_1 + centre[j] * g;
     c.b_col = table->b_e_start[j + 1] / table->b_c_eff[j + 1] * table->b_c[j + 1] +
               table->b_e_end[j] / table->b_c_eff[j] * table->b_c[j];
     c.b_parts_eff = table->b_e_end[j] + table->b_e_start[j + 1];
     return c;
   };
 
-  // Two stiffeners in the compression zone: the plate's sigma_cr,p for
-  // every column, and where the lumped stiffener governs its column beside
-  // each stiffener's own.
-  Two_Stiffener_Sigma_Cr_P two_stiffeners;
+  // The plate's sigma_cr,p by the formulas, the smallest of its cases, for
+  // every compressed stiffener's column; where two stiffeners lumped govern,
+  // their column (beta_A that of both stiffeners' own columns) beside each
+  // stiffener's own.
+  const Plate_Edge_Stresses edges{sigma_1, sigma_2};
+  Plate_Critical_Stress plate_cases;
+  Plate_Column_Sigma_Cr_P plate_stress;
   Stiffener_Column lumped_column;
-  const bool two_compressed = n == 2 && source == COEFFICIENTS_BY_FORMULAS && compressed(0) && compressed(1);
-  if (two_compressed) {
-    const Column_Parts parts[2] = {column_parts(0), column_parts(1)};
-    Panel_Plate_Input whole = *input;  // the plate as given: the sub-panels took the input's fields
-    whole.plate = plate;
-    whole.sigma_1 = sigma_1;
-    whole.sigma_2 = sigma_2;
-    whole.coefficient_source = source;
-    whole.alpha_cr = alpha_cr;
-    Two_Compression_Stiffeners(whole, group, parts, &two_stiffeners, &lumped_column, list, depth);
+  if (source == COEFFICIENTS_BY_FORMULAS) {
+    const bool several = Count_Compression_Stiffeners(&group, b, edges) >= 2 &&
+                         !Takes_Orthotropic_Plate_Alone(n, input->orthotropic);
+    plate_cases = Calc_Plate_Critical_Stress(plate, &group, edges, input->orthotropic, "Gesamtfeld, ",
+                                             several ? list : nullptr, depth);
+    plate_stress = {&plate_cases, plate, &group, edges, nullptr, 0};
+    const Plate_Case* governing = plate_cases.Governing();
+    if (governing && governing->kind == Plate_Case_Kind::lumped) {
+      double A_eff = 0.0, A_gross = 0.0;
+      for (int j : {governing->strut.first - 1, governing->strut.second - 1}) {
+        const Column_Parts c = column_parts(j);
+        const Stiffener_Column own = Get_Stiffener_Column(profile, c.b_col, c.b_parts_eff, t);
+        A_eff += own.A_sl_eff;
+        A_gross += own.strip.A_sl;
+      }
+      lumped_column = Get_Strut_Column(profile, governing->strut.strip, A_gross > ABSENT ? A_eff / A_gross : 1.0);
+      plate_stress.lumped_column = &lumped_column;
+    }
   }
 
   for (int j = 0; j < n; ++j) {
@@ -369,20 +267,23 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
     input->sigma_2 = sigma_1;
     input->group.count = n;
     input->b = b;
-    input->b_left = c.b_left;
-    input->b_right = c.b_right;
+    input->b_left = 0.0;
+    input->b_right = 0.0;
     input->b_parts_eff = c.b_parts_eff;
     input->coefficient_source = source;
     input->alpha_cr = alpha_cr;
     input->sigma_sl = sigma_sl;
-    two_stiffeners.stiffener = j + 1;
-    input->two_stiffeners = two_compressed ? &two_stiffeners : nullptr;
+    plate_stress.stiffener = j + 1;
+    input->plate_stress = plate_cases.Governing() ? &plate_stress : nullptr;
     const double rho_c = Calc_Stiffener_Column_Rho_C(input, list, depth);
-    input->two_stiffeners = nullptr;
+    input->plate_stress = nullptr;
     if (!input->no_precondition_check) {
       const double sigma_lim = rho_c * plate->material.f_y / input->gamma_M1;
       const bool enough = sigma_sl <= sigma_lim + ABSENT;
-      if (!enough) input->not_met = 1;
+      if (!enough) {
+        input->not_met = 1;
+        if (!input->not_met_check) input->not_met_check = "Rotationsfähigkeit der Längssteifen"_cp;
+      }
       if (list && depth >= 1) {
         const Relation_Line r =
             Format_Relation(sigma_sl, Maximum_Relation(sigma_sl, sigma_lim, enough, false), sigma_lim, 1, 1);
@@ -435,8 +336,10 @@ void Scale_Effective_Stiffeners(const Buckling_Panel_Model* model,
     // profiles); each profile keeps its share.
     const double A_st = Stiffener_Area(Group_Plate_Stiffener(&model->groups[g]));
     if (A_st < ABSENT) continue;
+    double smallest = 1.0;
     for (int i = 0; i < groups[g].count; ++i) {
       const double f = model->plate_holes[g].A_st_eff[i] / A_st;
+      if (f > ABSENT) smallest = std::min(smallest, f);
       double* thickness[3] = {&scaled.t_w, &scaled.t_fo, &scaled.t_fu};
       const double original[3] = {gross.t_w, gross.t_fo, gross.t_fu};
       for (int m = 0; m < 3; ++m) {
@@ -444,5 +347,6 @@ void Scale_Effective_Stiffeners(const Buckling_Panel_Model* model,
         if (value > ABSENT && value < *thickness[m]) *thickness[m] = value;
       }
     }
+    groups[g].foot = Has_Two_Webs(gross) ? 1.0 - smallest : 0.0;
   }
 }

@@ -23,27 +23,6 @@ struct Sub_Panel_Table {
 
 void Clear_Sub_Panel_Table(Sub_Panel_Table* table);
 
-// Gross widths of the sub-panels 0..n of a plate of width b with the
-// group's stiffeners of width w at the plate: b_0 = position 0 - w/2, b_i =
-// position i - w, b_n the rest.
-void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, double b, double* widths);
-
-// The two sub-panels of a longitudinally stiffened web next to the flange a
-// transverse load acts on, counted from that flange (EN 1993-1-5 6.4(3)
-// and A.3): b_1 the loaded sub-panel's clear depth between the loaded
-// flange and the stiffener, b_2 the next one's (mm), in either method and
-// web width mode.  The web of depth h_w and thickness t_w carries the
-// group's stiffeners (positions of their centre lines from the top edge,
-// Calc_Sub_Panel_Widths with the stiffener's width at the web from face to
-// face, Get_Web_Outer_Width at t_w); bottom 1 for a load on the bottom flange, which
-// takes the last sub-panel and the one before it.  Both 0 without a
-// stiffener (none, or a count outside 1 .. 200).
-struct Loaded_Sub_Panels {
-  double b_1 = 0.0;  // mm
-  double b_2 = 0.0;  // mm
-};
-Loaded_Sub_Panels Get_Loaded_Sub_Panels(const Buckling_Stiffener_Group* group, double t_w, double h_w, int bottom);
-
 // Whether one of the three plates of a closed stiffener (channel, U,
 // trapezoid) standing on plate with its feet w apart, whose local buckling
 // the stiffened-plate formulas exclude, is class 4 under sigma_1 and
@@ -63,13 +42,14 @@ bool Has_Class_4_Stiffener_Part(const Cross_Section* stiffener, const Plate_Reco
 // edge, the options, the coefficient source, alpha_cr, the plate's group
 // and the orthotropic and no-precondition-check flags.  The input's stress,
 // width, flag and group fields are overwritten.  Each compressed stiffener
-// is a column with its parts of the sub-panels beside it (4.5.3, 4.5.4);
-// a plate with two stiffeners, both compressed, whose sigma_cr,p comes from
-// the formulas takes the smallest of each stiffener alone and both lumped
-// into one (A.2.1(5), as the reduced stress method forms it) for both
-// columns, and where the lumped stiffener governs each stiffener and its
-// parts take the smaller rho_c of its own column and the lumped one; the
-// list names the cases, the columns and the ones that govern.  Returns 1
+// (Is_Stiffener_Compressed at its centre line) is a column with its parts
+// of the sub-panels beside it (4.5.3, 4.5.4); with sigma_cr,p from the
+// formulas every column takes the plate's (Calc_Plate_Critical_Stress: the
+// smallest of each compression stiffener alone, each two neighbours lumped
+// and, within A.1's scope, the orthotropic plate), and where two lumped
+// govern each stiffener and its parts take the smaller rho_c of its own
+// column and theirs; the list names the cases, the columns and the ones
+// that govern.  Returns 1
 // when an effective width or rho_c below 0.001 occurred, else 0; sets
 // not_met when a closed stiffener may buckle locally or a stiffener lacks
 // rotation capacity.  A negative stiffener count returns 0 at once.
@@ -87,5 +67,7 @@ void Store_Plate_Holes(const Sub_Panel_Table* table, int n, double w, double s_0
 // Copies of the model's three stiffener groups whose stiffener thicknesses
 // (t_w, t_fo, t_fu) are scaled by the smallest factor A_st,eff(i)/A_st of
 // the plate's hole arrays that leaves a thickness above 0.001, so that the
-// effective section carries the reduced stiffener areas.
+// effective section carries the reduced stiffener areas; for closed
+// stiffeners the plate between each one's webs, part of its column
+// (4.5.1(3)), keeps that factor of its thickness (foot = 1 - factor).
 void Scale_Effective_Stiffeners(const Buckling_Panel_Model* model, Buckling_Stiffener_Group groups[BUCKLING_GROUP_COUNT]);

@@ -16,13 +16,6 @@
 
 using namespace buckling;
 
-double Calc_Edge_Stress_Ratio(double sigma_1, double sigma_2) {
-  if (std::fabs(sigma_1 - sigma_2) < ABSENT) return 1.0;
-  if (sigma_2 != 0.0 && sigma_1 < sigma_2) return sigma_1 / sigma_2;
-  if (sigma_1 > sigma_2 && sigma_1 != 0.0) return sigma_2 / sigma_1;
-  return 0.0;
-}
-
 namespace {
 
 void Write_Tension_Width(std::FILE* list, double b) {
@@ -89,7 +82,7 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
                                      double sigma_2, double b, const Buckling_Stiffener_Group* group,
                                      double sigma_sl, double b_left, double b_right, double b_parts_eff,
                                      int coefficient_source, double alpha_cr, int orthotropic, int suppress,
-                                     std::FILE* list, int depth, const Two_Stiffener_Sigma_Cr_P* two_stiffeners) {
+                                     std::FILE* list, int depth, const Plate_Column_Sigma_Cr_P* plate_stress) {
   if (sigma_1 < ABSENT && sigma_2 < ABSENT) return 1.0;
   const bool details = list && depth >= 2;
   const bool results = list && depth >= 1;
@@ -98,11 +91,16 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
     Indent_List();
   }
   double sigma_cr_p = 0.0;
-  if (two_stiffeners) {
-    sigma_cr_p = two_stiffeners->sigma_cr_p;
+  const Plate_Critical_Stress* cases = plate_stress ? plate_stress->plate_stress : nullptr;
+  const Plate_Case* governing = cases ? cases->Governing() : nullptr;
+  if (governing && cases->cases.size() == 1) {
+    sigma_cr_p = Calc_Plate_Case_Sigma_Cr_P(plate_stress->plate, plate_stress->group, plate_stress->edges, *governing,
+                                            list, depth);
+  } else if (governing) {
+    sigma_cr_p = cases->sigma_cr_p;
     if (results)
       Write_List_Text(list, "%skritische Beulspannung σ╬\\cr,p╬r = %.1lf N/mm² (maßgebend: %s)\n"_cp, List_Line_Prefix,
-                      sigma_cr_p, Two_Stiffener_Case_Name(two_stiffeners->governing));
+                      sigma_cr_p, Plate_Case_Name(*governing, cases->count).c_str());
   } else {
     sigma_cr_p = Critical_Plate_Stress(plate, internal, sigma_1, sigma_2, b, group, sigma_sl, b_left, b_right,
                                        coefficient_source, alpha_cr, orthotropic, suppress, list, depth);
@@ -140,10 +138,11 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
     Indent_List();
   }
   const double rho_c =
-      two_stiffeners && two_stiffeners->column
-          ? Calc_Lumped_Plate_Rho_C(plate, column, two_stiffeners->stiffener, sigma_sl, *two_stiffeners->column,
-                                    two_stiffeners->column_sigma_sl, sigma_1, sigma_2, sigma_cr_p, rho,
-                                    LAMBDA_C_OF_COLUMN, coefficient_source, orthotropic, list, depth)
+      governing && plate_stress->lumped_column
+          ? Calc_Lumped_Plate_Rho_C(plate, column, plate_stress->stiffener, sigma_sl, *plate_stress->lumped_column,
+                                    governing->strut.sigma, Plate_Case_Name(*governing, cases->count), sigma_1,
+                                    sigma_2, sigma_cr_p, rho, LAMBDA_C_OF_COLUMN, coefficient_source, orthotropic,
+                                    list, depth)
           : Calc_Final_Rho_C(plate, column, list, LAMBDA_C_OF_COLUMN, sigma_1, sigma_2, sigma_sl, sigma_cr_p, rho,
                              depth, "", coefficient_source, orthotropic, nullptr);
   if (details) Indent_List_Back();
@@ -227,5 +226,5 @@ double Calc_Stiffener_Column_Rho_C(Panel_Plate_Input* input, std::FILE* list, in
                                        input->sigma_2, input->b, &input->group, input->sigma_sl, input->b_left,
                                        input->b_right, input->b_parts_eff, input->coefficient_source,
                                        input->alpha_cr, input->group.count >= 3 ? input->orthotropic : 0,
-                                       input->suppress_local_buckling, list, depth, input->two_stiffeners);
+                                       input->suppress_local_buckling, list, depth, input->plate_stress);
 }

@@ -11,10 +11,8 @@
 #include <cstdio>
 
 #include "plate_buckling/buckling_panel_model.h"
-
-// Stress ratio psi of Tables 4.1/4.2: the smaller edge stress over the
-// larger one (1 for stresses within 0.001, 0 when the larger is 0).
-double Calc_Edge_Stress_Ratio(double sigma_1, double sigma_2);
+#include "plate_buckling/critical_plate_stress.h"
+#include "plate_buckling/stiffened_plate_critical_stress.h"
 
 // Effective width b_c,eff of the plate of the input (plate->b its width,
 // plate->l the length a) classified with c/t = b/t: the whole width for
@@ -26,19 +24,18 @@ double Calc_Compression_Effective_Width(Panel_Plate_Input* input, std::FILE* lis
 
 struct Stiffener_Column;
 
-// What a plate with two compression stiffeners hands to the column of each
-// (EN 1993-1-5 A.2.1(5)): the plate's sigma_cr,p, the smallest of its cases
-// (each stiffener alone, both lumped into one) referred to the most
-// compressed edge, the case it comes from (GOVERNING_* of
-// critical_plate_stress.h) and, where the lumped stiffener governs, its
-// column with its stress, beside which the stiffener's own column is
-// formed (Calc_Lumped_Plate_Rho_C).
-struct Two_Stiffener_Sigma_Cr_P {
-  double sigma_cr_p = 0.0;                   // N/mm²
-  int governing = 0;                         // GOVERNING_*
-  const Stiffener_Column* column = nullptr;  // the lumped column; none: the lumped case does not govern
-  double column_sigma_sl = 0.0;              // the stress at the lumped stiffener, N/mm²
-  int stiffener = 0;                         // the number of the stiffener whose column is formed (1, 2)
+// What a stiffened plate hands to the column of each compression stiffener
+// (EN 1993-1-5 A.2.1, 4.5.3): the plate's sigma_cr,p, the smallest of its
+// cases (Calc_Plate_Critical_Stress, referred to the most compressed edge)
+// and, where two stiffeners lumped into one govern, their column, beside
+// which the stiffener's own column is formed (Calc_Lumped_Plate_Rho_C).
+struct Plate_Column_Sigma_Cr_P {
+  const Plate_Critical_Stress* plate_stress = nullptr;  // the plate's cases and the one that governs
+  const Plate_Record* plate = nullptr;                  // the whole plate (t, b, a), its stiffeners and
+  const Buckling_Stiffener_Group* group = nullptr;      // edge stresses: a plate of one case prints its
+  Plate_Edge_Stresses edges;                            // lines in the column
+  const Stiffener_Column* lumped_column = nullptr;      // the lumped column; none: no lumped case governs
+  int stiffener = 0;                                    // the number of the stiffener whose column is formed
 };
 
 // Reduction factor of a plate (or of the column of one stiffener): rho from
@@ -46,19 +43,19 @@ struct Two_Stiffener_Sigma_Cr_P {
 // column_like, rho_c = (rho - chi_c) xi (2 - xi) + chi_c (4.5.4).  1 when
 // neither edge is compressed; 0 when no factor can be found.  The plate's
 // width is that of the panel strip (plate->b), b that of the whole plate.
-// With two_stiffeners, sigma_cr,p is the plate's given there (printed with
-// its case) and, where the lumped stiffener governs, rho_c is the smaller
-// of the stiffener's own column and the lumped one (Calc_Lumped_Plate_Rho_C,
-// each with its own lambda_c).
+// With plate_stress, sigma_cr,p is the plate's given there (printed with
+// its case, or with the lines of the plate's one case) and, where a lumped
+// case governs, rho_c is the smaller of the stiffener's own column and the
+// lumped one (Calc_Lumped_Plate_Rho_C, each with its own lambda_c).
 double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, int column_like, double sigma_1,
                                      double sigma_2, double b, const Buckling_Stiffener_Group* group,
                                      double sigma_sl, double b_left, double b_right, double b_parts_eff,
                                      int coefficient_source, double alpha_cr, int orthotropic, int suppress,
                                      std::FILE* list, int depth,
-                                     const Two_Stiffener_Sigma_Cr_P* two_stiffeners = nullptr);
+                                     const Plate_Column_Sigma_Cr_P* plate_stress = nullptr);
 
 // rho_c of the column of one stiffener of the input's group with its
 // adjacent plate parts (b_parts_eff); the orthotropic plate only from three
-// stiffeners; with the input's two_stiffeners the plate's sigma_cr,p of
-// two compression stiffeners.  1 when neither edge is compressed.
+// stiffeners; with the input's plate_stress the plate's sigma_cr,p of its
+// compression stiffeners.  1 when neither edge is compressed.
 double Calc_Stiffener_Column_Rho_C(Panel_Plate_Input* input, std::FILE* list, int depth);

@@ -177,7 +177,56 @@ void Set_Output(int* out, int value) {
   if (out) *out = value;
 }
 
-// Flanges and web of a section under N and M.
+// The kind of plate part a flange or the web of the girder is (EN 1993-1-1
+// Table 5.2), as the panels are verified: a flange between two webs (box,
+// hollow rectangle) is an internal part, every other flange an outstand;
+// the web of a T stands on its flange with a free tip (an outstand), every
+// other web is an internal part.
+int Flange_Part_Kind(int kind) { return kind == PROFILE_BOX || kind == PROFILE_RHS ? PANEL_INTERNAL : PANEL_OUTSTAND; }
+int Web_Part_Kind(int kind) { return Is_Profile_Family(FAMILY_T_LIKE, kind) ? PANEL_OUTSTAND : PANEL_INTERNAL; }
+
+// The overhang of a box girder's flange beyond each web (an outstand beside
+// the internal part between the webs), mm; 0 for other kinds.
+double Flange_Overhang(const Cross_Section& s, bool top) {
+  if (s.kind != PROFILE_BOX) return 0.0;
+  return top ? s.b_uo : s.b_uu;
+}
+
+// One flange under the uniform stress sigma (N/mm², at its mid-plane): the
+// part between the webs, or the outstand, and a box flange's overhang as an
+// outstand of its own; the larger class.
+int Classify_Flange(const Cross_Section& s, bool top, double sigma, int no_raise, double gamma_M0, std::FILE* list,
+                    int depth) {
+  const double t = top ? s.t_fo : s.t_fu;
+  const double alpha = Uniform_Alpha(sigma);
+  const double sigma_com = no_raise ? 0.0 : sigma;
+  int flange = Classify_Panel_Plate(0, Flange_Part_Kind(s.kind), list, Ratio(top ? s.c_fo : s.c_fu, t),
+                                    s.material.f_y, alpha, sigma_com, gamma_M0, depth,
+                                    top ? "Flansch oben" : "Flansch unten");
+  const double overhang = Flange_Overhang(s, top);
+  if (flange > 0 && overhang > ABSENT)
+    flange = std::max(flange, Classify_Panel_Plate(0, PANEL_OUTSTAND, list, Ratio(overhang, t), s.material.f_y, alpha,
+                                                   sigma_com, gamma_M0, depth,
+                                                   top ? "Flansch oben, Überstand"_cp : "Flansch unten, Überstand"_cp));
+  return flange;
+}
+
+// The web of a T under the stresses of its supported edge (at the flange)
+// and of its free tip: an outstand whose tip, where it is the less
+// compressed edge, marks the edge flag, alpha measured from the tip (so
+// that the flag turns it into the compressed fraction from the supported
+// edge); uniform stress keeps the uniform alpha.
+struct Outstand_State {
+  int edge_flag = 0;
+  double alpha = 0.0;
+};
+Outstand_State Outstand_Web_State(double sigma_supported, double sigma_tip) {
+  if (std::fabs(sigma_supported - sigma_tip) < ABSENT) return {0, Uniform_Alpha(sigma_supported)};
+  return {sigma_supported > sigma_tip ? 1 : 0, sigma_tip / (sigma_tip - sigma_supported)};
+}
+
+// Flanges and web of a section under N and M, each with the limits of the
+// kind of part it is.
 int Classify_Flanges_And_Web(const Cross_Section& s, double N, double M, int no_raise, double gamma_M0, int* class_1,
                              int* class_2, int* class_3, std::FILE* list, int depth) {
   const double f_y = s.material.f_y;
@@ -192,19 +241,23 @@ int Classify_Flanges_And_Web(const Cross_Section& s, double N, double M, int no_
   const double sigma_w2 = stress_at(s.h - r_u - s.t_fu);
   const double web_larger = std::max(sigma_w1, sigma_w2);
   const double web_smaller = std::min(sigma_w1, sigma_w2);
-  const double alpha_w = std::fabs(sigma_w1 - sigma_w2) < ABSENT ? Uniform_Alpha(sigma_w1)
-                                                                   : web_larger / (web_larger - web_smaller);
   if (std::fabs(sigma_o) < ABSENT && std::fabs(sigma_u) < ABSENT && std::fabs(web_larger) < ABSENT) {
     Write_Total_Class(list, depth, 1);
     return 1;
   }
-  const int top = Classify_Panel_Plate(0, PANEL_OUTSTAND, list, Ratio(s.c_fo, s.t_fo), f_y, Uniform_Alpha(sigma_o),
-                                       no_raise ? 0.0 : sigma_o, gamma_M0, depth, "Flansch oben");
-  const int bottom = Classify_Panel_Plate(0, PANEL_OUTSTAND, list, Ratio(s.c_fu, s.t_fu), f_y,
-                                          Uniform_Alpha(sigma_u), no_raise ? 0.0 : sigma_u, gamma_M0, depth,
-                                          "Flansch unten");
-  const int web = Classify_Panel_Plate(0, PANEL_INTERNAL, list, Ratio(s.d_w, s.t_w), f_y, alpha_w,
-                                       no_raise ? 0.0 : web_larger, gamma_M0, depth, "Steg");
+  const int top = Classify_Flange(s, true, sigma_o, no_raise, gamma_M0, list, depth);
+  const int bottom = Classify_Flange(s, false, sigma_u, no_raise, gamma_M0, list, depth);
+  int web = 0;
+  if (Web_Part_Kind(s.kind) == PANEL_OUTSTAND) {
+    const Outstand_State state = Outstand_Web_State(sigma_w1, sigma_w2);
+    web = Classify_Panel_Plate(state.edge_flag, PANEL_OUTSTAND, list, Ratio(s.d_w, s.t_w), f_y, state.alpha, 0.0,
+                               gamma_M0, depth, "Steg");
+  } else {
+    const double alpha_w = std::fabs(sigma_w1 - sigma_w2) < ABSENT ? Uniform_Alpha(sigma_w1)
+                                                                     : web_larger / (web_larger - web_smaller);
+    web = Classify_Panel_Plate(0, PANEL_INTERNAL, list, Ratio(s.d_w, s.t_w), f_y, alpha_w, no_raise ? 0.0 : web_larger,
+                               gamma_M0, depth, "Steg");
+  }
   const int section_class = std::max({top, bottom, web});
   if (section_class > 0) Write_Total_Class(list, depth, section_class);
   Set_Output(class_1, top);
@@ -267,9 +320,15 @@ int Classify_By_Single_Alpha(const Cross_Section& s, double N, double M, double 
     default:
       if (Is_Profile_Family(FAMILY_I_LIKE, s.kind) || Is_Profile_Family(FAMILY_CHANNELS, s.kind) ||
           Is_Profile_Family(FAMILY_T_LIKE, s.kind) || s.kind == PROFILE_BOX || s.kind == PROFILE_RHS) {
-        first = Classify_Panel_Plate(0, PANEL_INTERNAL, list, Ratio(s.c_fo, s.t_fo), f_y, alpha, 0.0, gamma_M0,
-                                     depth, "");
-        second = Classify_Panel_Plate(edge_flag, PANEL_INTERNAL, list, Ratio(s.d_w, s.t_w), f_y, alpha, 0.0,
+        // Each part with the limits of its kind (Flange_Part_Kind,
+        // Web_Part_Kind); a box flange's overhang as an outstand.
+        first = Classify_Panel_Plate(0, Flange_Part_Kind(s.kind), list, Ratio(s.c_fo, s.t_fo), f_y, alpha, 0.0,
+                                     gamma_M0, depth, "");
+        const double overhang = Flange_Overhang(s, true);
+        if (first > 0 && overhang > ABSENT)
+          first = std::max(first, Classify_Panel_Plate(0, PANEL_OUTSTAND, list, Ratio(overhang, s.t_fo), f_y, alpha,
+                                                       0.0, gamma_M0, depth, ""));
+        second = Classify_Panel_Plate(edge_flag, Web_Part_Kind(s.kind), list, Ratio(s.d_w, s.t_w), f_y, alpha, 0.0,
                                       gamma_M0, depth, "");
       }
       break;

@@ -73,10 +73,14 @@ int Is_Panel_Class_4(const Plate_Record* plate, int kind, double sigma_1, double
 //              case); first and second element in 1 and 3 (single alpha);
 //              not written for the tube
 //   label      text after "Querschnittsklasse" in the header (depth 2)
-// Main case: the flanges (outstands c/t at their mid-planes) and the web
-// (internal d_w/t_w between the fillets) with their stresses; the largest
-// class, 1 for a section without stress.  Tube: d/t when some compression
-// acts, else -1.
+// Main case: the flanges (c/t at their mid-planes) and the web (d_w/t_w
+// between the fillets) with their stresses, each with the limits of the
+// kind of part it is (EN 1993-1-1 Table 5.2), as the panels are verified:
+// a flange between two webs (box, hollow rectangle) is internal and a box
+// flange's overhang an outstand of its own ("Flansch oben, Überstand"),
+// every other flange an outstand; the web of a T an outstand supported at
+// its flange, every other web internal.  The largest class, 1 for a section
+// without stress.  Tube: d/t when some compression acts, else -1.
 int Classify_Girder_Section(const Cross_Section& section, double N, double M, double third, int no_raise,
                             double gamma_M0, int* class_1, int* class_2, int* class_3, std::FILE* list, int depth,
                             const char* label);

@@ -14,8 +14,9 @@
 
 namespace {
 
-// Count, stiffener, positions, side code and sub-panel numbers of a model
-// group into a group of a stiffened section (its number array holds 200).
+// Count, stiffener, positions, side code, sub-panel numbers and the
+// ineffective fraction of closed stiffeners' plates of a model group into a
+// group of a stiffened section (its number array holds 200).
 void Copy_Into_Section_Group(const Buckling_Stiffener_Group& from, Stiffener_Group* to) {
   const int n = std::clamp(from.count, 0, BUCKLING_STIFFENER_CAPACITY);
   to->count = n;
@@ -24,6 +25,7 @@ void Copy_Into_Section_Group(const Buckling_Stiffener_Group& from, Stiffener_Gro
   std::copy(from.sub_panel_numbers, from.sub_panel_numbers + std::min(n + 1, STIFFENER_CAPACITY),
             to->sub_panel_numbers);
   to->side = from.side;
+  to->foot = from.foot;
 }
 
 // Hole widths and centres of sub-panels 0 to n.

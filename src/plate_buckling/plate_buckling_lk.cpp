@@ -76,7 +76,9 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
   if (Get_Buckling_Combination_Load(position, combination, index, &load)) return 0;
   int failed = 0;
   const int notes_before = Verdict_Reason_Notes();
-  std::string failed_point;  // where a section that needs no plate buckling check fails
+  // The check that fails the combination, where it fails, and its first
+  // precondition not met, as the method named them.
+  std::string failed_check, failed_point, failed_precondition;
   if (load.loaded) {
     auto model = std::make_unique<Buckling_Panel_Model>();
     if (Fill_Buckling_Panel_Model(position, &load, model.get())) {
@@ -85,7 +87,6 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
       failed = Run_Effective_Area_Method(position, model.get(), result, list, depth, sketches, extra_info);
     } else if (position->buckling.method == BUCKLING_METHOD_REDUCED_STRESS) {
       failed = Run_Reduced_Stress_Method(position, load, model.get(), result, list, depth, extra_info);
-      failed_point = model->failed_point;
     } else {
       // A method this program does not know verifies nothing: the
       // combination is not carried out, never passed with U = 0.
@@ -99,16 +100,27 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
       result->U = UTILISATION_FAILED;
     else
       result->computed = 1;
+    if (!failed) {
+      failed_check = model->failed_check;
+      failed_point = model->failed_point;
+    }
+    failed_precondition = model->failed_precondition;
   }
   // A force component the method does not take fails the combination: the
   // input check names it as the reason of the failed verdict.
   if (Verdict_Reason_Notes() > notes_before || (combination && Load_Components_Left_Out(position, combination)))
     result->failed_check = 1;
   Buckling_Block& block = position->buckling;
-  // The point named beside the maximum is that of the combination that
-  // holds it.
-  if (Raise_Utilisation_Maximum(block.max_utilisation, result->U))
-    block.failed_point = failed ? std::string() : std::move(failed_point);
+  // The check named beside the maximum is that of the combination that
+  // holds it; the precondition named beside the preconditions that of the
+  // combination of highest U among those that fail whatever their U reads
+  // (as the final result chooses them, Governing_Buckling_Combination).
+  if (Raise_Utilisation_Maximum(block.max_utilisation, result->U)) {
+    block.failed_check = std::move(failed_check);
+    block.failed_point = std::move(failed_point);
+  }
+  if (Combination_Fails_Beside_U(*result) && Raise_Utilisation_Maximum(block.failing_utilisation, result->U))
+    block.failed_precondition = std::move(failed_precondition);
   if (result->not_met) block.preconditions_not_met |= result->not_met;
   return failed ? 1 : 0;
 }

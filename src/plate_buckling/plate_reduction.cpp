@@ -114,7 +114,7 @@ double Calc_Column_Critical_Stress(const Plate_Record* plate, const Stiffener_Co
   const char* prefix = List_Line_Prefix;
   const bool print = list && depth >= 1;
   const Stiffener_Strip& strip = column.strip;
-  if (!column.profile || sigma_sl <= ABSENT) {
+  if (!column.profile || !Is_Stiffener_Compressed(sigma_sl)) {
     const double sigma_cr_c = Calc_Euler_Plate_Stress(plate, t, a);
     if (print) {
       Write_List_Text(list, "%skritische Beulspannung ", prefix);
@@ -285,25 +285,19 @@ double Calc_Final_Rho_C(const Plate_Record* plate, const Stiffener_Column& colum
   return rho_c;
 }
 
-Stiffener_Column Get_Lumped_Column(const Plate_Stiffener& stiffener, const Lumped_Stiffener& lumped, double t,
-                                   double beta_A) {
+Stiffener_Column Get_Strut_Column(const Plate_Stiffener& stiffener, const Stiffener_Strip& strip, double beta_A) {
   Stiffener_Column column;
   if (!Is_Stiffener_Given(stiffener.section)) return column;
   column.profile = stiffener.section;
-  column.strip.W = Get_Web_Spacing(stiffener.section, t);
-  column.strip.b_sl = lumped.strip;
-  column.strip.A_s = 2.0 * Stiffener_Area(stiffener);
-  column.strip.A_sl = lumped.A;
-  column.strip.I_sl = lumped.I;
-  column.strip.e = lumped.e;
-  column.A_sl_eff = beta_A * lumped.A;
+  column.strip = strip;
+  column.A_sl_eff = beta_A * strip.A_sl;
   return column;
 }
 
 double Calc_Lumped_Plate_Rho_C(const Plate_Record* plate, const Stiffener_Column& own, int own_number,
                                double own_sigma_sl, const Stiffener_Column& lumped, double lumped_sigma_sl,
-                               double sigma_1, double sigma_2, double sigma_cr_p, double rho, double lambda_c,
-                               int remark_1, int remark_2, std::FILE* list, int depth) {
+                               const std::string& lumped_name, double sigma_1, double sigma_2, double sigma_cr_p,
+                               double rho, double lambda_c, int remark_1, int remark_2, std::FILE* list, int depth) {
   const char* prefix = List_Line_Prefix;
   const bool print = list && depth >= 1;
   const bool details = list && depth >= 2;
@@ -319,7 +313,7 @@ double Calc_Lumped_Plate_Rho_C(const Plate_Record* plate, const Stiffener_Column
     if (c.number > 0)
       Write_List_Text(list, "Knickstab Steife %d", c.number);
     else
-      Write_List_Text(list, "Knickstab %s", Two_Stiffener_Case_Name(GOVERNING_LUMPED));
+      Write_List_Text(list, "Knickstab %s", lumped_name.c_str());
   };
   for (Case& c : cases) {
     if (details) {

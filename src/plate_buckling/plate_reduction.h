@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "cross_sections/cross_section.h"
 #include "materials/plate_record.h"
@@ -122,26 +123,26 @@ double Calc_Final_Rho_C(const Plate_Record* plate, const Stiffener_Column& colum
                         double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
                         const char* label, int remark_1, int remark_2, Column_Reduction* formed);
 
-// The column of two compression stiffeners lumped into one (EN 1993-1-5
-// A.2.1(5), Calc_Lumped_Stiffener): the stiffener's profile twice on the
-// strip of both, A_sl = A_1 + A_2, I_sl = I_1 + I_2 and e of the lumped
-// stiffener; A_sl,eff = beta_A A_sl.
-Stiffener_Column Get_Lumped_Column(const Plate_Stiffener& stiffener, const Lumped_Stiffener& lumped, double t,
-                                   double beta_A);
+// The column of a compression stiffener, or of two lumped into one (EN
+// 1993-1-5 A.2.1(5)), with the strip of its strut (b_sl, A_sl, I_sl, e;
+// Calc_Plate_Critical_Stress): the stiffener's profile for its curve;
+// A_sl,eff = beta_A A_sl.  No profile when the stiffener does not count.
+Stiffener_Column Get_Strut_Column(const Plate_Stiffener& stiffener, const Stiffener_Strip& strip, double beta_A);
 
-// rho_c of a plate whose sigma_cr,p is that of its two compression
-// stiffeners lumped into one (A.2.1(5)): 4.5.4 with the column the method
-// takes for its stiffener (4.5.3(3)), that of stiffener number own_number
-// with the stress own_sigma_sl at it, and with the lumped column at the
-// lumped stiffener's stress, each with its own sigma_cr,c, chi_c and xi and
-// the plate's sigma_cr,p and rho; the smaller rho_c governs and is
-// returned.  lambda_c: that of both columns (the plate's), or
-// LAMBDA_C_OF_COLUMN for each column's own.  remark_1, remark_2 as for
-// Calc_Column_Critical_Stress.  At depth 2 and more each column's lines of
+// rho_c of a plate whose sigma_cr,p is that of two compression stiffeners
+// lumped into one (A.2.1(5)): 4.5.4 with the column the method takes for
+// its stiffener (4.5.3(3)), that of stiffener number own_number with the
+// stress own_sigma_sl at it, and with the lumped column at the lumped
+// stiffener's stress, each with its own sigma_cr,c, chi_c and xi and the
+// plate's sigma_cr,p and rho; the smaller rho_c governs and is returned.
+// lambda_c: that of both columns (the plate's), or LAMBDA_C_OF_COLUMN for
+// each column's own.  remark_1, remark_2 as for
+// Calc_Column_Critical_Stress; lumped_name the lumped case's name
+// (Plate_Case_Name).  At depth 2 and more each column's lines of
 // Calc_Final_Rho_C under "Knickstab <name>:"; at depth 1 and more each
 // column's sigma_cr,c, chi_c, xi and rho_c on one line and "maßgebend: min
 // ρ_c = .. (Knickstab <name>)".
 double Calc_Lumped_Plate_Rho_C(const Plate_Record* plate, const Stiffener_Column& own, int own_number,
                                double own_sigma_sl, const Stiffener_Column& lumped, double lumped_sigma_sl,
-                               double sigma_1, double sigma_2, double sigma_cr_p, double rho, double lambda_c,
-                               int remark_1, int remark_2, std::FILE* list, int depth);
+                               const std::string& lumped_name, double sigma_1, double sigma_2, double sigma_cr_p,
+                               double rho, double lambda_c, int remark_1, int remark_2, std::FILE* list, int depth);

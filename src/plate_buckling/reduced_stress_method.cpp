@@ -15,6 +15,7 @@
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "plate_buckling/buckling_units.h"
+#include "plate_buckling/failed_check.h"
 #include "plate_buckling/girder_gross_section.h"
 #include "shell/program_values.h"
 
@@ -203,9 +204,17 @@ bool Flange_Compressed(const Reduced_Stress_State& st) {
 int Verify_Unreduced_Gross_Section(Buckling_Panel_Model* model, const Reduced_Stress_State& st, std::FILE* list,
                                    int depth) {
   const char* P = List_Line_Prefix;
+  // The fibre of the largest stress, named as the final result names the
+  // check: the edges of the section, the corners of a box under biaxial
+  // loading; of fibres equal within 0.001 N/mm² the first (a doubly
+  // symmetric girder in bending: its top edge, whichever way it is bent).
+  const double stresses[] = {st.sigma_o, st.sigma_u, st.sigma_ol, st.sigma_or, st.sigma_ul, st.sigma_ur};
+  static const char* const fibres[] = {"Rand o", "Rand u", "Ecke ol", "Ecke or", "Ecke ul", "Ecke ur"};
+  int fibre = 0;
+  for (int i = 1; i < 6; ++i)
+    if (std::fabs(stresses[i]) > std::fabs(stresses[fibre]) + ABSENT) fibre = i;
   double sigma = 0.0;
-  for (double s : {st.sigma_o, st.sigma_u, st.sigma_ol, st.sigma_or, st.sigma_ul, st.sigma_ur})
-    sigma = std::max(sigma, std::fabs(s));
+  for (double s : stresses) sigma = std::max(sigma, std::fabs(s));
   const double f_y = st.S.material.f_y;
   const double gamma_M1 = model->gamma_M1;
   if (f_y <= ABSENT || gamma_M1 <= ABSENT) {  // no resistance can be formed
@@ -215,6 +224,10 @@ int Verify_Unreduced_Gross_Section(Buckling_Panel_Model* model, const Reduced_St
   const double sigma_Rd = f_y / gamma_M1;
   const double U = Round_Utilisation(sigma / sigma_Rd);
   model->U = U;
+  Name_Failed_Check(model, std::string("Spannungsnachweis Querschnitt, ") + fibres[fibre],
+                    Formatted_List_Text("σ╬\\x,Ed╬r = %.1lf N/mm² (%s)"_cp, stresses[fibre],
+                                        stresses[fibre] < 0.0 ? "Zug" : "Druck"),
+                    U);
   if (list) {
     const Resistance_Verdict_Texts t = Format_Resistance_Verdict(sigma, sigma_Rd, U, 1, 1);
     Write_List_Text(list, "%s", P);
@@ -222,6 +235,7 @@ int Verify_Unreduced_Gross_Section(Buckling_Panel_Model* model, const Reduced_St
     Write_List_Text(list, "max|σ╬\\x,Ed╬r| = %s N/mm²  %s  σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M1╬r = %s N/mm²  →  U %s  %s  1  %s\n"_cp,
                     t.effect.c_str(), t.sign, t.resistance.c_str(), t.utilisation.c_str(), t.one_sign,
                     Get_Utilisation_Marker(U));
+    Write_Failed_Point_Line(list, depth, model, U);
   }
   return Utilisation_Within_Range(U) ? 0 : 1;
 }
@@ -231,6 +245,7 @@ int Verify_Unreduced_Gross_Section(Buckling_Panel_Model* model, const Reduced_St
 int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, int depth, int extra_info) {
   model->U_p = model->U_v = model->U_pvi = model->U_f = model->U_pfi = model->U_vfi = model->U = 0.0;
   model->preconditions_not_met = 0;
+  Clear_Failed_Checks(model);
   std::FILE* print = depth >= 1 ? list : nullptr;
 
   // Which stresses act.

@@ -18,6 +18,7 @@
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
+#include "plate_buckling/failed_check.h"
 #include "plate_buckling/girder_gross_section.h"
 #include "plate_buckling/patch_load_stress.h"
 #include "plate_buckling/reduced_stress_method.h"
@@ -226,11 +227,9 @@ struct Method {
 };
 
 const char* Panel_Name(const Panel_Slot& slot) {
-  if (slot.group == BUCKLING_TOP_FLANGE) return "Flansch oben";
-  if (slot.group == BUCKLING_BOTTOM_FLANGE) return "Flansch unten";
-  if (slot.web == Web_Side::left) return "Steg links";
-  if (slot.web == Web_Side::right) return "Steg rechts";
-  return "Steg";
+  if (slot.group == BUCKLING_WEB && slot.web == Web_Side::left) return "Steg links";
+  if (slot.group == BUCKLING_WEB && slot.web == Web_Side::right) return "Steg rechts";
+  return Buckling_Plate_Name(slot.group);
 }
 
 // Step 1: critical load factors of every panel and sub-panel from the
@@ -305,28 +304,37 @@ void Calc_Tool_Factors(Method& m, std::FILE* list, int depth) {
 
 // The point whose (10.5) gave the largest U so far: the panel's name, the
 // edge of a panel (0 "o", 1 "u", -1 a point without an edge of its own: a
-// flange outstand, a sub-panel) and its signed sigma_x (N/mm²).
+// flange outstand, a sub-panel), its signed sigma_x (N/mm²), the number of
+// the sub-panel of a stiffened panel (0 the whole panel), whether the panel
+// is stiffened, and whether it is the pass of a pair of transverse loads.
 struct Governing_Point {
   const char* panel = nullptr;
   int edge = -1;
   double sigma_x = 0.0;
+  int sub_panel = 0;
+  bool stiffened = false;
+  bool pair = false;
 };
 
-// Beside the verdict of a section of class 1 to 3 (plate buckling verified
-// for information): the failed point named as the stress check at that
-// point, with its longitudinal stress and U (list text, without the
-// marker); the list writes it and the pages show it beside the maximum.
-std::string Format_Failed_Point(const Governing_Point& point, double U) {
-  char text[200];
-  int used = std::snprintf(text, sizeof text, "Spannungsnachweis %s", point.panel);
-  const auto add = [&](const char* format, auto... values) {
-    if (used >= 0 && used < int(sizeof text)) used += std::snprintf(text + used, sizeof text - used, format, values...);
-  };
-  if (point.edge >= 0) add(", Rand %s", point.edge == 0 ? "o" : "u");
-  if (std::fabs(point.sigma_x) > ABSENT)
-    add(":  σ╬\\x,Ed╬r = %.1lf N/mm² (%s)"_cp, point.sigma_x, point.sigma_x < 0.0 ? "Zug" : "Druck");
-  add(",  U %s  %s  1", Format_List_Utilisation_Relation(U).c_str(), Utilisation_Relation_Sign(U));
-  return text;
+// The check at the point, as the final result names it: the stress check
+// of a section of class 1 to 3 (plate buckling verified for information),
+// else (10.5), with the panel and where in it.
+std::string Point_Check(const Governing_Point& point, bool buckling_not_required) {
+  std::string check = buckling_not_required ? "Spannungsnachweis " : "Nachweis (10.5) ";
+  check += point.panel;
+  if (point.sub_panel > 0)
+    check += ", Einzelfeld " + std::to_string(point.sub_panel);
+  else if (point.stiffened)
+    check += ", Gesamtfeld";
+  if (point.edge >= 0) check += point.edge == 0 ? ", Rand o" : ", Rand u";
+  if (point.pair) check += " (Doppellast)";
+  return check;
+}
+
+// The longitudinal stress at the point, beside the check it fails.
+std::string Point_Values(const Governing_Point& point) {
+  if (std::fabs(point.sigma_x) <= ABSENT) return "";
+  return Formatted_List_Text("σ╬\\x,Ed╬r = %.1lf N/mm² (%s)"_cp, point.sigma_x, point.sigma_x < 0.0 ? "Zug" : "Druck");
 }
 
 // The flange outstands of I and T girders and the legs of a channel or a Z
@@ -354,8 +362,10 @@ int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, 
     // A flange that the section does not have (the bottom of a T) has no
     // outstand to verify.
     if (std::fabs(sigma_f) <= ABSENT || t_f <= ABSENT || c_f <= ABSENT) continue;
-    if (detailed) {
-      Write_List_Text(list, "%s%s:\n", P, top ? "Flansch oben" : "Flansch unten");
+    // Each block names its plate, as the panels below do ("Steg:").
+    const bool heading = list && depth >= 1;
+    if (heading) {
+      Write_List_Text(list, "%s%s:\n", P, Buckling_Plate_Name(top ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE));
       Indent_List();
     }
     Plate_Record plate;
@@ -370,15 +380,14 @@ int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, 
     record->tau = record->sigma_z = 0.0;
     record->l_eff = 0.0;
     record->b_1 = record->b_2 = record->sigma_sl = 0.0;
-    record->b_1_second = record->b_2_second = record->sigma_sl_second = 0.0;
     record->orthotropic = 0;
     const double U_f = Verify_Reduced_Stresses(record, list, depth);
     record->plate = nullptr;
     if (Utilisation_Failed(U_f))
       error = 1;
     else if (Raise_Utilisation_Maximum(*U, U_f))
-      *point = {top ? "Flansch oben" : "Flansch unten", -1, sigma_f};
-    if (detailed) Indent_List_Back();
+      *point = {Buckling_Plate_Name(top ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE), -1, sigma_f};
+    if (heading) Indent_List_Back();
   }
   return error;
 }
@@ -434,8 +443,10 @@ int Check_Panel_Preconditions(const Method& m, const Panel_Slot& slot, const Pan
       m.Fill_Plate(&web, S.t_w, S.h - S.t_fo - S.t_fu);
       if (Check_Flange_Induced_Buckling(&web, internal, A_fc, v.sigma_2, v.sigma_1, model->stability_check,
                                         model->gamma_M0, model->flange_radius, FLANGE_INDUCED_WEB_BUCKLING, list,
-                                        depth))
+                                        depth)) {
         not_met = 1;
+        Name_Failed_Precondition(m.model, FLANGE_INDUCED_WEB_BUCKLING_NAME, Panel_Name(slot));
+      }
     }
   }
   if (m.kind != PROFILE_FLAT_BAR && p != BUCKLING_WEB && m.box_biaxial && S.t_w > ABSENT && S.h > ABSENT &&
@@ -452,15 +463,19 @@ int Check_Panel_Preconditions(const Method& m, const Panel_Slot& slot, const Pan
     m.Fill_Plate(&flange, top ? S.t_fo : S.t_fu, (top ? S.b_fo : S.b_fu) - 2.0 * S.t_w);
     if (Check_Flange_Induced_Buckling(&flange, internal, A, v.sigma_2, v.sigma_1, model->stability_check,
                                       model->gamma_M0, model->flange_radius, WEB_INDUCED_FLANGE_BUCKLING, list,
-                                      depth))
+                                      depth)) {
       not_met = 1;
+      Name_Failed_Precondition(m.model, WEB_INDUCED_FLANGE_BUCKLING_NAME, Panel_Name(slot));
+    }
   }
   if (p == BUCKLING_WEB && model->transverse_stiffener_present) {
     Plate_Record web;
     m.Fill_Plate(&web, S.t_w, S.h - S.t_fo - S.t_fu);
     if (Check_Transverse_Stiffeners(&model->transverse_stiffener, &web, model->a, v.sigma_2, v.sigma_1,
-                                    model->gamma_M1, model->bearing_stiffener == 1, list, depth))
+                                    model->gamma_M1, model->bearing_stiffener == 1, list, depth)) {
       not_met = 1;
+      Name_Failed_Precondition(m.model, TRANSVERSE_STIFFENER_CHECK_NAME, "");
+    }
   }
   return not_met;
 }
@@ -555,7 +570,7 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       if (Utilisation_Failed(U_p))
         error = 1;
       else if (Raise_Utilisation_Maximum(U, U_p))
-        point = {Panel_Name(slot), record.governing_edge, record.governing_sigma_x};
+        point = {Panel_Name(slot), record.governing_edge, record.governing_sigma_x, 0, false, false};
       Set_Paragraph_Indent(indent);
       continue;
     }
@@ -610,16 +625,23 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       } else {
         Copy_Stiffener_Group(&m.Group(slot), &record.stiffeners);
         U_p = Calc_Reduced_Stress_Subpanels(&record, list, depth);
-        if (record.not_met) not_met = 1;
+        if (record.not_met) {
+          not_met = 1;
+          Name_Failed_Precondition(model, CLOSED_STIFFENER_LOCAL_BUCKLING_NAME, Panel_Name(slot));
+        }
         if (!model->no_precondition_check) {
           m.Fill_Plate(&plate, v.t, v.b);
-          if (Check_Longitudinal_Stiffeners(&model->groups[p].stiffener, &plate, list, depth)) not_met = 1;
+          if (Check_Longitudinal_Stiffeners(&model->groups[p].stiffener, &plate, list, depth)) {
+            not_met = 1;
+            Name_Failed_Precondition(model, Longitudinal_Stiffener_Check_Name(), Panel_Name(slot));
+          }
         }
       }
       if (Utilisation_Failed(U_p))
         error = 1;
       else if (Raise_Utilisation_Maximum(U, U_p))
-        point = {Panel_Name(slot), record.governing_edge, record.governing_sigma_x};
+        point = {Panel_Name(slot), record.governing_edge, record.governing_sigma_x, record.governing_sub_panel,
+                 v.stiffened, pass == 1};
       if (two_passes && print) Indent_List_Back();
     }
     if (heading) Set_Paragraph_Indent(indent);
@@ -633,17 +655,15 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
 
   // Step 3.
   const bool failed = error || !Utilisation_Within_Range(U);
-  model->failed_point[0] = '\0';
-  if (!failed && state->buckling_not_required && Utilisation_Exceeds_One(U) && point.panel)
-    std::snprintf(model->failed_point, sizeof model->failed_point, "%s", Format_Failed_Point(point, U).c_str());
+  if (!failed && point.panel)
+    Name_Failed_Check(model, Point_Check(point, state->buckling_not_required != 0), Point_Values(point), U);
   if (print) {
     if (failed) {
       Write_Calculation_Error_Line(list, "");
     } else {
       Write_List_Text(list, "%s╬_Gesamtausnutzung:  ╬rU %s  %s  1  %s\n"_cp, P, Format_List_Utilisation_Relation(U).c_str(),
                       Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
-      if (model->failed_point[0])
-        Write_List_Text(list, "%s%s  %s\n", P, model->failed_point, Get_Utilisation_Marker(U));
+      Write_Failed_Point_Line(list, depth, model, U);
       if (not_met)
         Write_List_Text(list, "%sVoraussetzungen %snicht erfüllt %s\n"_cp, P, Get_Red_Colour_Escape(),
                         Get_Red_Alarm_Marker());

@@ -12,6 +12,7 @@
 #include "plate_buckling/effective_stiffened_plate.h"
 #include "plate_buckling/panel_classes.h"
 #include "plate_buckling/patch_load_stress.h"
+#include "plate_buckling/stiffener_group_geometry.h"
 #include "platform/cp850_text.h"
 
 using namespace buckling;
@@ -69,8 +70,9 @@ int Check_Stiffener_Local_Buckling(const Reduced_Stress_Panel* panel, const Plat
 }
 
 // Fills the stiffener fields of the record for the whole panel: the
-// governing compression stiffener m (1-based) of the longitudinal stresses
-// and, for two stiffeners, the other one.  The stiffener is chosen by the
+// governing compression stiffener m (1-based) of the longitudinal stresses,
+// whose column the panel takes (its sigma_cr,p forms every compression
+// stiffener's cases, Verify_Reduced_Stresses).  The stiffener is chosen by the
 // longitudinal stresses alone: the one next to the more compressed edge, on
 // equal edges the one between the narrowest pair of sub-panels.  The
 // transverse load plays no part in it: the whole panel carries its sigma_z
@@ -100,19 +102,6 @@ void Set_Governing_Stiffener(Reduced_Stress_Panel* panel, const Buckling_Stiffen
   panel->b_2 = w[m];
   panel->sigma_sl = sigma_2 + g * P;
   panel->y_sl = P;
-  panel->b_1_second = panel->b_2_second = panel->sigma_sl_second = panel->y_sl_second = 0.0;
-  if (n == 2) {
-    // The other stiffener by its own distance from the edge y = 0, on
-    // whichever side of the governing one it stands.
-    const double y_2 = m == 2 ? group.positions[0] : group.positions[0] + group.positions[1];
-    const double sl2 = sigma_2 + g * y_2;
-    if (sl2 >= ABSENT) {
-      panel->b_1_second = m == 2 ? w[0] : w[1];
-      panel->b_2_second = m == 2 ? w[1] : w[2];
-      panel->sigma_sl_second = sl2;
-      panel->y_sl_second = y_2;
-    }
-  }
 }
 
 }  // namespace
@@ -182,6 +171,7 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
   bool error = false;
   int governing_edge = -1;         // the point of U_max: an edge of the whole panel, or -1
   double governing_sigma_x = 0.0;  // its signed sigma_x
+  int governing_sub_panel = 0;     // its sub-panel's number, 0 for the whole panel
   for (int i = 0; i <= n; ++i) {
     const Sub_Panel_Stresses& s = sub[i];
     const int number = group.sub_panel_numbers[i] > 0 ? group.sub_panel_numbers[i] : i + 1;
@@ -200,7 +190,6 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
       panel->source = source == COEFFICIENTS_BY_EIGENVALUES ? COEFFICIENTS_BY_EIGENVALUES : COEFFICIENTS_BY_FORMULAS;
       panel->stiffeners.count = 0;
       panel->b_1 = panel->b_2 = panel->sigma_sl = 0.0;
-      panel->b_1_second = panel->b_2_second = panel->sigma_sl_second = 0.0;
       panel->sigma_2 = s.sigma_start;
       panel->sigma_1 = s.sigma_end;
       panel->tau = tau;
@@ -214,6 +203,7 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
       } else if (Raise_Utilisation_Maximum(U_max, U_i)) {
         governing_edge = -1;  // a point inside the stiffened panel
         governing_sigma_x = panel->governing_sigma_x;
+        governing_sub_panel = number;
       }
     } else if (print) {
       Write_Not_Required(list, s.sigma_end, s.sigma_start);
@@ -257,6 +247,7 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
     } else if (Raise_Utilisation_Maximum(U_max, U)) {
       governing_edge = panel->governing_edge;
       governing_sigma_x = panel->governing_sigma_x;
+      governing_sub_panel = 0;
     }
   } else if (print) {
     Write_Not_Required(list, sigma_1, sigma_2);
@@ -265,5 +256,6 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
   panel->plate = caller_plate;
   panel->governing_edge = governing_edge;
   panel->governing_sigma_x = governing_sigma_x;
+  panel->governing_sub_panel = governing_sub_panel;
   return error ? UTILISATION_FAILED : U_max;
 }

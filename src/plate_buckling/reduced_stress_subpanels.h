@@ -53,7 +53,8 @@ int Calc_Sub_Panel_Stresses(const Buckling_Stiffener_Group* group, double t, dou
 //   the whole panel with the governing compression stiffener of the
 //   longitudinal stresses (the more compressed edge's, on equal edges the
 //   one between the narrowest pair of sub-panels), its sub-panel widths
-//   b_1, b_2 and sigma_sl, for two stiffeners also the second one,
+//   b_1, b_2, sigma_sl and y_sl for its column (the plate's sigma_cr,p
+//   takes every compression stiffener, Verify_Reduced_Stresses),
 //   column-like behaviour included, and with the whole transverse stress
 //   whichever edge is more compressed (its k_F counts the sub-panels from
 //   the loaded edge, Verify_Reduced_Stresses).
@@ -61,7 +62,8 @@ int Calc_Sub_Panel_Stresses(const Buckling_Stiffener_Group* group, double t, dou
 // verification failed (the others are still verified and printed).  Sets
 // panel->not_met when local buckling of a stiffener is not excluded, and
 // panel->governing_edge and governing_sigma_x to the point of the largest U
-// (the edge -1 for a point of a sub-panel).  On
+// (the edge -1 for a point of a sub-panel) and governing_sub_panel to its
+// sub-panel's number (0 for the whole panel).  On
 // return the record holds the whole panel's values; the plate of the
 // record is not used for the verifications and is left as it was.
 double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* list, int depth);

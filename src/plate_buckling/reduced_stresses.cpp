@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "cross_sections/web_geometry.h"
 #include "output/list_text_writer.h"
@@ -10,11 +12,12 @@
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/critical_plate_stress.h"
-#include "plate_buckling/effective_stiffened_plate.h"
 #include "plate_buckling/effective_widths.h"
 #include "plate_buckling/plate_reduction.h"
 #include "plate_buckling/plbeul_client.h"
 #include "plate_buckling/shear_buckling.h"
+#include "plate_buckling/stiffened_plate_critical_stress.h"
+#include "plate_buckling/stiffener_group_geometry.h"
 #include "plate_buckling/stiffener_values.h"
 #include "plate_buckling/transverse_load_resistance.h"
 #include "platform/cp850_text.h"
@@ -122,22 +125,41 @@ void Write_Point_Values(std::FILE* list, const Panel_Point& point, double tau, c
   Write_List_Text(list, "\n");
 }
 
-// Two compression stiffeners lumped into one (EN 1993-1-5 A.2.1(5)) where
-// that case governs the panel's sigma_cr,p: its column is formed beside the
-// governing stiffener's own (step 9).
-struct Governing_Lumped {
-  bool governs = false;
-  Lumped_Stiffener stiffener;
+// The compression stiffeners of a stiffened panel as its sigma_cr,p takes
+// them (step 7.1): the governing stiffener's strut for its column and,
+// where two stiffeners lumped into one govern sigma_cr,p (A.2.1(5)), their
+// strut, whose column is formed beside it (step 9).
+struct Panel_Struts {
+  bool stiffened = false;         // the governing stiffener carries compression
+  Compression_Strut own;          // the governing stiffener alone
+  bool lumped = false;            // a lumped pair governs sigma_cr,p
+  Compression_Strut pair;         // that pair
+  std::string pair_name;          // its case's name
 };
 
-// sigma_cr,p of the panel (step 7.1), with the two-stiffener lumping of
-// EN 1993-1-5 A.2.1: where the lumped stiffener governs, it goes into
-// lumped_case.  Leaves the plate's width changed.
-double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orthotropic, Governing_Lumped* lumped_case,
+// The panel's compression stiffener that governs its column, the one at
+// the governing stiffener's centre line y_sl, alone (Get_Compression_Struts;
+// the plate's width b).  Returns the number of compression stiffeners.
+int Get_Panel_Struts(const Plate_Record* plate, const Reduced_Stress_Panel* panel, Compression_Strut* own) {
+  std::vector<Compression_Strut> alone;
+  const int compressed =
+      Get_Compression_Struts(plate, &panel->stiffeners, {panel->sigma_2, panel->sigma_1}, &alone);
+  for (const Compression_Strut& s : alone)
+    if (own->first == 0 || std::fabs(s.y - panel->y_sl) < std::fabs(own->y - panel->y_sl)) *own = s;
+  return compressed;
+}
+
+// sigma_cr,p of the panel (step 7.1): without a compression stiffener that
+// of the unstiffened plate; otherwise the smallest case of its compression
+// stiffeners (Calc_Plate_Critical_Stress), which the list names: at depth 1
+// and more "Annahme: Nur eine Längssteife in der Druckzone" where exactly
+// one of two or more stiffeners is compressed, the cases where there are
+// several; the cases' lines at depth 2 and more.  Leaves the plate's width
+// as it was.
+double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orthotropic, Panel_Struts* struts,
                         std::FILE* list, int depth) {
   Plate_Record* plate = panel->plate;
   const Buckling_Stiffener_Group* group = &panel->stiffeners;
-  const Cross_Section& st = group->stiffener;
   const int n = group->count;
   const double b = plate->b;
   const double t = plate->t;
@@ -145,10 +167,14 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
   const double s1 = panel->sigma_1;
   const char* P = List_Line_Prefix;
   const bool detailed = list && depth >= 2;
-  const bool two_webs = stiffener_ok && Has_Two_Webs(st);
   std::FILE* detail_list = detailed ? list : nullptr;
 
-  if (panel->sigma_sl <= ABSENT || !stiffener_ok) {
+  const Plate_Edge_Stresses edges{s2, s1};
+  const int compressed = stiffener_ok && Is_Stiffener_Compressed(panel->sigma_sl)
+                             ? Get_Panel_Struts(plate, panel, &struts->own)
+                             : 0;
+  struts->stiffened = compressed > 0;
+  if (!struts->stiffened) {
     const Plate_Stiffener stiffener = Group_Plate_Stiffener(group);
     const double A = t * b + (n > 0 ? Stiffener_Area(stiffener) : 0.0);
     const double I = Calc_Stiffener_Plate_Inertia(std::max(1, n), stiffener, b, t, nullptr);
@@ -156,62 +182,28 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
                            orthotropic, detail_list, depth);
   }
 
-  double sigma_cr = 0.0;
-  Compression_Stiffener first{panel->y_sl, panel->sigma_sl, panel->b_1, panel->b_2};
-  Calc_Compression_Stiffener_Strip(plate, group, s2, s1, &first);
-  const bool only_one = n >= 2 && !orthotropic && !two_webs && panel->sigma_sl_second < 0.1;
-  int ortho = orthotropic;
-  if (only_one) {
+  const bool a1_alone = Takes_Orthotropic_Plate_Alone(n, orthotropic);
+  const bool several = compressed >= 2 && !a1_alone;
+  if (compressed == 1 && n >= 2 && !a1_alone) {
     if (list && depth >= 1) {
       Write_List_Text(list, "%sAnnahme: Nur eine Längssteife in der Druckzone %s\n"_cp, P, Get_Purple_Alarm_Marker());
       if (detailed)
         Write_List_Text(list, "%smaßgebende Drucksteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp,
-                        P, panel->b_1, panel->b_2, panel->sigma_sl);
+                        P, struts->own.b_1, struts->own.b_2, struts->own.sigma);
     }
-    ortho = 0;
-  } else if (detailed) {
+  } else if (detailed && !several) {
     Write_List_Text(list, "%sSteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp, P,
-                    panel->b_1, panel->b_2, panel->sigma_sl);
+                    struts->own.b_1, struts->own.b_2, struts->own.sigma);
   }
-  plate->b = first.strip;
-  sigma_cr = Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, panel->sigma_sl, panel->b_1, panel->b_2, first.A,
-                             first.I, ortho, detail_list, depth);
-
-  if (stiffener_ok && Lumps_Two_Stiffeners(group, orthotropic, panel->sigma_sl, panel->sigma_sl_second)) {
-    const double sl2 = panel->sigma_sl_second;
-    const double b1s = panel->b_1_second;
-    const double b2s = panel->b_2_second;
-    plate->b = b;
-    Compression_Stiffener second{panel->y_sl_second, sl2, b1s, b2s};
-    Calc_Compression_Stiffener_Strip(plate, group, s2, s1, &second);
-    if (detailed)
-      Write_List_Text(list, "%sSteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp, P, b1s,
-                      b2s, sl2);
-    plate->b = second.strip;
-    const double sigma_cr_2 =
-        Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, sl2, b1s, b2s, second.A, second.I, 0, detail_list, depth);
-    // Both lumped into one (A.2.1(5)), formed as the effective area method
-    // forms it.
-    plate->b = b;
-    const Lumped_Stiffener lumped = Calc_Lumped_Stiffener(plate, group, s2, s1, first, second);
-    if (detailed) Write_Lumped_Stiffener(list, lumped);
-    const double sigma_cr_3 = Calc_Lumped_Sigma_Cr_P(plate, group, s2, s1, lumped, detail_list, depth);
-    // The cases named by the stiffeners' order from the edge y = 0.
-    const bool governing_first = panel->y_sl < panel->y_sl_second;
-    int governing = governing_first ? GOVERNING_FIRST_ALONE : GOVERNING_SECOND_ALONE;
-    if (sigma_cr_2 < sigma_cr) {
-      sigma_cr = sigma_cr_2;
-      governing = governing_first ? GOVERNING_SECOND_ALONE : GOVERNING_FIRST_ALONE;
-    }
-    if (sigma_cr_3 < sigma_cr) {
-      sigma_cr = sigma_cr_3;
-      governing = GOVERNING_LUMPED;
-      lumped_case->governs = true;
-      lumped_case->stiffener = lumped;
-    }
-    if (detailed) Write_Governing_Sigma_Cr_P(list, sigma_cr, governing);
+  const Plate_Critical_Stress cases =
+      Calc_Plate_Critical_Stress(plate, group, edges, orthotropic, "", several ? list : detail_list, depth);
+  const Plate_Case* governing = cases.Governing();
+  if (governing && governing->kind == Plate_Case_Kind::lumped) {
+    struts->lumped = true;
+    struts->pair = governing->strut;
+    struts->pair_name = Plate_Case_Name(*governing, cases.count);
   }
-  return sigma_cr;
+  return cases.sigma_cr_p;
 }
 
 // alpha_cr,z = F_cr/F_Ed of the transverse load (EN 1993-1-5 10(6)): the
@@ -305,17 +297,17 @@ void Write_Alpha_Cr_Formula(std::FILE* list, double alpha_cr, double a_x, double
   Write_List_Text(list, "\n");
 }
 
-// alpha_cr by EN 1993-1-5 (10.6) (step 7), the lumped stiffener into
-// lumped where it governs sigma_cr,p.  Leaves the plate's width at b.
+// alpha_cr by EN 1993-1-5 (10.6) (step 7), the struts of the panel's
+// sigma_cr,p into struts.  Leaves the plate's width at b.
 double Alpha_Cr_By_Formulas(Reduced_Stress_Panel* panel, double sigma_Ed, bool stiffener_ok, int orthotropic,
-                            Governing_Lumped* lumped, std::FILE* list, int depth) {
+                            Panel_Struts* struts, std::FILE* list, int depth) {
   Plate_Record* plate = panel->plate;
   const double b = plate->b;
   const bool detailed = list && depth >= 2;
   double sigma_cr_p = 0.0;
   double psi_x = 0.0;
   if (sigma_Ed > ABSENT) {
-    sigma_cr_p = Panel_Sigma_Cr_P(panel, stiffener_ok, orthotropic, lumped, list, depth);
+    sigma_cr_p = Panel_Sigma_Cr_P(panel, stiffener_ok, orthotropic, struts, list, depth);
     plate->b = b;
     psi_x = Calc_Edge_Stress_Ratio(panel->sigma_1, panel->sigma_2);
   }
@@ -600,7 +592,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   // Steps 6 and 7: alpha_cr by source.
   double alpha_cr = 0.0;
   const int source = panel->source;
-  Governing_Lumped lumped;
+  Panel_Struts struts;
   if (source == COEFFICIENTS_BY_EIGENVALUES) {
     alpha_cr = Alpha_Cr_By_Tool(panel, sigma_Ed, list, depth);
   } else if (source == COEFFICIENTS_GIVEN) {
@@ -609,7 +601,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
                       panel->alpha_cr);
     alpha_cr = panel->alpha_cr > ABSENT ? panel->alpha_cr : 0.0;
   } else if (source == COEFFICIENTS_BY_FORMULAS) {
-    alpha_cr = Alpha_Cr_By_Formulas(panel, sigma_Ed, stiffener_ok, orthotropic, &lumped, list, depth);
+    alpha_cr = Alpha_Cr_By_Formulas(panel, sigma_Ed, stiffener_ok, orthotropic, &struts, list, depth);
   }
   const double b = plate->b;  // the panel width (the steps above restore it)
 
@@ -654,21 +646,22 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
         if (brief) Write_List_Text(list, ",  σ╬\\Ed╬r' = %.1lf N/mm²"_cp, sigma_Ed);
         Write_List_Text(list, "\n");
       }
-      const bool stiffened = panel->sigma_sl > ABSENT && stiffener_ok;
-      plate->b = b;
-      plate->b = stiffened ? Calc_Adjacent_Plate_Share(plate, &panel->stiffeners, s2, s1, panel->sigma_sl, panel->b_1,
-                                                       panel->b_2)
-                           : b;
+      const bool stiffened = Is_Stiffener_Compressed(panel->sigma_sl) && stiffener_ok;
       const Plate_Stiffener stiffener =
           stiffener_ok ? Group_Plate_Stiffener(&panel->stiffeners) : Plate_Stiffener{};
-      const Stiffener_Column column = Get_Stiffener_Column(stiffener, plate->b, 0.0, plate->t);
-      if (stiffened && lumped.governs) {
-        // Where both stiffeners lumped govern sigma_cr,p, the governing
+      // The governing stiffener's column: the strip of its sigma_cr,p case
+      // (formed here where the tool or a given factor left it unformed).
+      if (stiffened && !struts.stiffened) struts.stiffened = Get_Panel_Struts(plate, panel, &struts.own) > 0;
+      plate->b = b;
+      const Stiffener_Column column = stiffened && struts.stiffened
+                                          ? Get_Strut_Column(stiffener, struts.own.strip, 1.0)
+                                          : Get_Stiffener_Column(stiffener, b, 0.0, plate->t);
+      if (stiffened && struts.lumped) {
+        // Where two stiffeners lumped govern sigma_cr,p, the governing
         // stiffener's column and theirs: the smaller rho_c.
-        const int number = panel->y_sl < panel->y_sl_second ? 1 : 2;
-        rho = Calc_Lumped_Plate_Rho_C(plate, column, number, panel->sigma_sl,
-                                      Get_Lumped_Column(stiffener, lumped.stiffener, plate->t, 1.0),
-                                      lumped.stiffener.sigma, s1, s2, alpha_cr * sigma_Ed, rho, lambda_p, source,
+        rho = Calc_Lumped_Plate_Rho_C(plate, column, struts.own.first, panel->sigma_sl,
+                                      Get_Strut_Column(stiffener, struts.pair.strip, 1.0), struts.pair.sigma,
+                                      struts.pair_name, s1, s2, alpha_cr * sigma_Ed, rho, lambda_p, source,
                                       orthotropic, list, depth);
       } else {
         rho = Calc_Final_Rho_C(plate, column, list, lambda_p, s1, s2, panel->sigma_sl, alpha_cr * sigma_Ed, rho,

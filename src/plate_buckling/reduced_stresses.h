@@ -25,14 +25,11 @@ struct Reduced_Stress_Panel {
   double gamma_M0 = 0.0;
   double gamma_M1 = 0.0;
   Buckling_Stiffener_Group stiffeners;  // longitudinal stiffeners (count 0: unstiffened), positions from y = 0
-  double b_1 = 0.0;               // sub-panel widths beside the governing compression stiffener, mm
+  double b_1 = 0.0;               // sub-panel widths beside the governing stiffener (the one whose column
+                                  // the panel takes, 4.5.3(3)), to the stiffeners or edges next to it, mm
   double b_2 = 0.0;
   double sigma_sl = 0.0;          // stress at that stiffener, N/mm² (0: none)
-  double b_1_second = 0.0;        // the same for a second compression stiffener (exactly two
-  double b_2_second = 0.0;        // stiffeners), 0 otherwise
-  double sigma_sl_second = 0.0;
   double y_sl = 0.0;              // distance of the governing stiffener's centre line from the edge y = 0, mm
-  double y_sl_second = 0.0;       // the same for the second compression stiffener, mm
   double l_eff = 0.0;             // length over which sigma_z acts, mm
   double b_clear = 0.0;           // a sub-panel's clear depth for the k_F and F_cr of its sigma_z
                                   // (EN 1993-1-5 6.4(3)): from the face of the flange or stiffener
@@ -55,6 +52,8 @@ struct Reduced_Stress_Panel {
   int governing_edge = -1;        // output: the edge whose (10.5) gave U (0 y = 0 "o", 1 y = b "u"),
                                   // -1 none formed yet
   double governing_sigma_x = 0.0; // output: that edge's signed sigma_x, N/mm²
+  int governing_sub_panel = 0;    // output of Calc_Reduced_Stress_Subpanels: the number of the sub-panel
+                                  // ("Einzelfeld") whose U governs, 0 for the whole panel
 };
 
 // The eigenvalue tool as the reduced stress method calls it (the signature
@@ -91,8 +90,10 @@ bool Reduced_Stresses_Only_Tension(double sigma_2, double sigma_1, double tau, d
 // load side is neither 0 nor 1) and the shear:
 //   alpha_ult,k = f_y/sigma_v (10.3) of the most critical point (10(3)),
 //   the edge of the larger sigma_v, tension counted as compression;
-//   alpha_cr by source: 0 (10.6) with sigma_cr,p (Annex A, two compression
-//   stiffeners each alone and lumped as A.2.1), tau_cr and alpha_cr,z =
+//   alpha_cr by source: 0 (10.6) with sigma_cr,p (Annex A: the smallest
+//   case of the compression stiffeners, Calc_Plate_Critical_Stress, each
+//   alone, each two neighbours lumped, the orthotropic plate), tau_cr and
+//   alpha_cr,z =
 //   F_cr/F_Ed, the load's factor to its critical load F_cr = 0.9 k_F E
 //   t³/b of the patch-loading check (6.5; k_F with the share of a
 //   stiffener by the clear depth of the sub-panel next to the loaded edge,
@@ -101,8 +102,9 @@ bool Reduced_Stresses_Only_Tension(double sigma_2, double sigma_1, double tau, d
 //   1/alpha_tool + 1/alpha_cr,z; 2 the given factor;
 //   lambda_p = (alpha_ult,k/alpha_cr)^(1/2), also lambda_c and lambda_w;
 //   rho_x (4.4 with 4.5.4 when column_like: the governing stiffener's
-//   column, and where the lumped stiffeners govern sigma_cr,p theirs
-//   beside it, the smaller rho_c), rho_z (Annex B, alpha_p 0.34,
+//   column with the strip of its case, and where two stiffeners lumped
+//   govern sigma_cr,p theirs beside it, the smaller rho_c), rho_z (Annex B,
+//   alpha_p 0.34,
 //   lambda_p0 0.8, with 4.5.4 on the plate turned), chi_w (Table 5.1);
 //   U = ((sigma_x/sigma_Rd)² + (sigma_z/sigma_z,Rd)² - V (..)(..) +
 //   (tau/tau_Rd)²)^(1/2) (10.5) at each edge with that edge's signed

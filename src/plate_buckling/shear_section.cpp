@@ -18,6 +18,7 @@
 #include "plate_buckling/flange_moment_resistance.h"
 #include "plate_buckling/girder_gross_section.h"
 #include "plate_buckling/shear_buckling.h"
+#include "plate_buckling/stiffener_group_geometry.h"
 #include "plate_buckling/stiffener_values.h"
 #include "platform/cp850_text.h"
 

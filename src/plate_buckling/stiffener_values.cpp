@@ -6,7 +6,6 @@
 #include "cross_sections/web_geometry.h"
 #include "plate_buckling/buckling_panel_model.h"
 #include "plate_buckling/buckling_units.h"
-#include "plate_buckling/effective_stiffened_plate.h"
 
 using namespace buckling;
 
@@ -92,6 +91,19 @@ double Side_Part(double w, double psi, double sigma_s, double sigma_far) {
   return psi > ABSENT && sigma_s < sigma_far ? (1.0 - k) * w : k * w;
 }
 
+// The larger distance e of the centroid of stiffeners (area A_s, all at
+// the height of the stiffener's profile) and their plate strip (A_sl - A_s)
+// from the centroids of the strip and of the stiffeners (4.5.3(5)); a pair
+// on both faces has its centroid on the mid-plane, with the strip's, and
+// either profile's centroid t/2 + v from it.  t/2 without an area.
+double Strip_Eccentricity(const Plate_Stiffener& stiffener, double A_s, double A_sl, double t) {
+  if (std::fabs(A_sl) < ABSENT) return t / 2.0;
+  const double v = Stand_Of(*stiffener.section).v;
+  if (stiffener.faces >= 2) return t / 2.0 + v;
+  const Strip_Centroid c = Centroid_Of(A_s, v, A_sl - A_s, t);
+  return std::max(std::fabs(c.z_c - t / 2.0), std::fabs(c.m));
+}
+
 }  // namespace
 
 Stiffener_Bending Get_Stiffener_Bending(const Cross_Section& profile) {
@@ -131,7 +143,7 @@ double Calc_Adjacent_Plate_Share(const Plate_Record* plate, const Buckling_Stiff
   const double sigma_R = sigma_s + (b_2 + g) * m;
   const bool uniform_L = std::fabs((b_1 + g) * m) < ABSENT;
   const bool uniform_R = std::fabs((b_2 + g) * m) < ABSENT;
-  if (sigma_s < ABSENT) return 0.0;
+  if (!Is_Stiffener_Compressed(sigma_s)) return 0.0;
 
   const double psi_L = uniform_L ? 1.0 : std::min(sigma_s, sigma_L) / std::max(sigma_s, sigma_L);
   const double psi_R = uniform_R ? 1.0 : std::min(sigma_s, sigma_R) / std::max(sigma_s, sigma_R);
@@ -149,6 +161,8 @@ double Calc_Adjacent_Plate_Share(const Plate_Record* plate, const Buckling_Stiff
   return Side_Part(w_L, psi_L, sigma_s, sigma_L) + Side_Part(w_R, psi_R, sigma_s, sigma_R);
 }
 
+bool Is_Stiffener_Compressed(double sigma_sl) { return sigma_sl > ABSENT; }
+
 int Is_Stiffener_Given(const Cross_Section* stiffener) {
   return stiffener && stiffener->t_w > ABSENT && stiffener->h > ABSENT;
 }
@@ -161,90 +175,22 @@ int Calc_Stiffener_Strip(const Plate_Stiffener& stiffener, double b, double t, S
   strip->A_s = Stiffener_Area(stiffener);
   strip->A_sl = strip->b_sl * t + strip->A_s;
   strip->I_sl = Calc_Stiffener_Plate_Inertia(1, stiffener, strip->b_sl, t, nullptr);
-  if (std::fabs(strip->A_sl) < ABSENT) {
-    strip->e = t / 2.0;
-  } else if (stiffener.faces >= 2) {
-    // The centroid lies on the mid-plane, with the strip's; either
-    // profile's centroid t/2 + v from it.
-    strip->e = t / 2.0 + Stand_Of(*stiffener.section).v;
-  } else {
-    const Strip_Centroid c = Centroid_Of(strip->A_s, Stand_Of(*stiffener.section).v, strip->b_sl * t, t);
-    strip->e = std::max(std::fabs(c.z_c - t / 2.0), std::fabs(c.m));
-  }
+  strip->e = Strip_Eccentricity(stiffener, strip->A_s, strip->A_sl, t);
   return 1;
-}
-
-void Calc_Compression_Stiffener_Strip(const Plate_Record* plate, const Buckling_Stiffener_Group* group,
-                                      double sigma_2, double sigma_1, Compression_Stiffener* stiffener) {
-  const Reduced_Stress_Widths widths;
-  const Plate_Stiffener st = Group_Plate_Stiffener(group);
-  stiffener->strip =
-      Calc_Adjacent_Plate_Share(plate, group, sigma_2, sigma_1, stiffener->sigma, stiffener->b_1, stiffener->b_2);
-  stiffener->A = plate->t * stiffener->strip + Stiffener_Area(st);
-  stiffener->I = Calc_Stiffener_Plate_Inertia(1, st, stiffener->strip, plate->t, nullptr);
 }
 
 Reduced_Stress_Widths::Reduced_Stress_Widths() : mode_(Get_Web_Width_Mode()) { Set_Web_Width_Mode(0); }
 
 Reduced_Stress_Widths::~Reduced_Stress_Widths() { Set_Web_Width_Mode(mode_); }
 
-int Get_Two_Compression_Stiffeners(const Plate_Record* plate, const Buckling_Stiffener_Group* group,
-                                   double sigma_2, double sigma_1, Compression_Stiffener stiffeners[2]) {
-  if (!group || group->count != 2) return 0;
-  const Reduced_Stress_Widths widths;
-  const double b = plate->b;
-  const double g = b > ABSENT ? (sigma_1 - sigma_2) / b : 0.0;
-  double w[3] = {};
-  Calc_Sub_Panel_Widths(group, Get_Web_Spacing(&group->stiffener, plate->t), b, w);
-  double y = 0.0;
-  for (int j = 0; j < 2; ++j) {
-    Compression_Stiffener& s = stiffeners[j];
-    s = Compression_Stiffener{};
-    y += group->positions[j];
-    s.y = y;
-    s.sigma = sigma_2 + g * y;
-    s.b_1 = w[j];
-    s.b_2 = w[j + 1];
-    Calc_Compression_Stiffener_Strip(plate, group, sigma_2, sigma_1, &s);
-  }
-  return 1;
-}
-
-bool Lumps_Two_Stiffeners(const Buckling_Stiffener_Group* group, int orthotropic, double sigma_sl,
-                          double sigma_sl_second) {
-  return group && group->count == 2 && !orthotropic && !Has_Two_Webs(group->stiffener) && sigma_sl > ABSENT &&
-         sigma_sl_second > 0.1;
-}
-
-Lumped_Stiffener Calc_Lumped_Stiffener(const Plate_Record* plate, const Buckling_Stiffener_Group* group,
-                                       double sigma_2, double sigma_1, const Compression_Stiffener& first,
-                                       const Compression_Stiffener& second) {
-  const Reduced_Stress_Widths widths;
-  Lumped_Stiffener l;
-  const double b = plate->b;
-  const double t = plate->t;
-  const double F_1 = first.sigma * first.A;
-  const double F_2 = second.sigma * second.A;
-  l.y = (F_1 * first.y + F_2 * second.y) / (F_1 + F_2);
-  const double ws = Get_Web_Spacing(&group->stiffener, t);
-  l.b_1 = l.y - ws / 2.0;
-  l.b_2 = b - l.y - ws / 2.0;
-  l.sigma = b > ABSENT ? sigma_2 + (sigma_1 - sigma_2) * l.y / b : first.sigma;
-  l.strip = first.strip + second.strip;
-  l.A = first.A + second.A;
-  l.I = first.I + second.I;
-  // Both stiffeners stand at the same height above the plate: one
-  // stiffener of twice the area on the strip of both.
-  const Plate_Stiffener st = Group_Plate_Stiffener(group);
-  const double A_s = 2.0 * Stiffener_Area(st);
-  const Stiffener_Stand stand = Stand_Of(group->stiffener);
-  if (std::fabs(l.A) < ABSENT) {
-    l.e = t / 2.0;
-  } else if (st.faces >= 2) {
-    l.e = t / 2.0 + stand.v;
-  } else {
-    const Strip_Centroid c = Centroid_Of(A_s, stand.v, l.A - A_s, t);
-    l.e = std::max(std::fabs(c.z_c - t / 2.0), std::fabs(c.m));
-  }
-  return l;
+Stiffener_Strip Combine_Stiffener_Strips(const Plate_Stiffener& stiffener, const Stiffener_Strip& first,
+                                         const Stiffener_Strip& second, double t) {
+  Stiffener_Strip both;
+  both.W = first.W;
+  both.b_sl = first.b_sl + second.b_sl;
+  both.A_s = first.A_s + second.A_s;
+  both.A_sl = first.A_sl + second.A_sl;
+  both.I_sl = first.I_sl + second.I_sl;
+  both.e = stiffener.section ? Strip_Eccentricity(stiffener, both.A_s, both.A_sl, t) : t / 2.0;
+  return both;
 }

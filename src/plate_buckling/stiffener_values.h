@@ -71,8 +71,8 @@ double Calc_Stiffener_Polar_Moment(const Cross_Section& stiffener);
 // sigma_2 and sigma_1 the edge stresses at y = 0 and y = b; sigma_s the
 // stress at the stiffener; b_1, b_2 the clear widths of the sub-panels left
 // and right of the stiffener's foot.  0 when the stiffener is not
-// compressed (sigma_s below 0.001); a sub-panel partly in tension counts
-// only up to its zero-stress line.
+// compressed (Is_Stiffener_Compressed); a sub-panel partly in tension
+// counts only up to its zero-stress line.
 double Calc_Adjacent_Plate_Share(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_2,
                                  double sigma_1, double sigma_s, double b_1, double b_2);
 
@@ -87,6 +87,11 @@ struct Stiffener_Strip {
                       // (a pair: of either profile, 4.5.3(5)), mm
 };
 
+// A stiffener stands in the compression zone when the stress at its centre
+// line exceeds 0.001 N/mm² (less counts as absent): the one rule of both
+// methods, and of the formulas, for which stiffeners carry compression.
+bool Is_Stiffener_Compressed(double sigma_sl);
+
 // 1 when the stiffener counts (given, with a web thickness t_w and a depth
 // h above 0.001 mm), else 0.
 int Is_Stiffener_Given(const Cross_Section* stiffener);
@@ -95,67 +100,13 @@ int Is_Stiffener_Given(const Cross_Section* stiffener);
 // webs); 0 and an empty strip when the stiffener does not count.
 int Calc_Stiffener_Strip(const Plate_Stiffener& stiffener, double b, double t, Stiffener_Strip* strip);
 
-// One longitudinal stiffener in the compression zone of a plate as EN
-// 1993-1-5 A.2.1 takes it: its centre line y from the edge y = 0, the
-// stress sigma there, the clear widths b_1 and b_2 of the sub-panels
-// towards y = 0 and towards y = b; and, formed from them, its plate strip
-// of Figure A.1 (Calc_Adjacent_Plate_Share), A_sl = t strip + A_st and
-// I_sl of stiffener and strip about their centroid.  mm, N/mm².
-struct Compression_Stiffener {
-  double y = 0.0;
-  double sigma = 0.0;
-  double b_1 = 0.0;
-  double b_2 = 0.0;
-  double strip = 0.0;  // result
-  double A = 0.0;      // result, mm²
-  double I = 0.0;      // result, mm⁴
-};
-
-// Forms strip, A and I of the stiffener of the group on the plate (plate->b
-// the panel width b, plate->t) under the edge stresses sigma_2 (y = 0) and
-// sigma_1 (y = b).  This and the lumping below take the stiffener's width
-// at the plate as the reduced stress method does (web width mode 0),
-// whatever mode is set.
-void Calc_Compression_Stiffener_Strip(const Plate_Record* plate, const Buckling_Stiffener_Group* group,
-                                      double sigma_2, double sigma_1, Compression_Stiffener* stiffener);
-
-// The two stiffeners of a plate that carries two (group count 2), in their
-// order from the edge y = 0, as the reduced stress method takes them: the
-// clear sub-panel widths with the stiffener's width at the plate in web
-// width mode 0 (a flat of no width), whatever mode is set; strips formed.
-// 0 for another count, else 1.
-int Get_Two_Compression_Stiffeners(const Plate_Record* plate, const Buckling_Stiffener_Group* group,
-                                   double sigma_2, double sigma_1, Compression_Stiffener stiffeners[2]);
-
-// Whether two compression stiffeners are also lumped into one (A.2.1(5)):
-// a plate with two stiffeners (count 2) not taken as an orthotropic plate,
-// stiffeners with one web (the strips of Figure A.1 leave out the plate
-// between two webs), the first stress above 0.001 and the second above
-// 0.1 N/mm².
-bool Lumps_Two_Stiffeners(const Buckling_Stiffener_Group* group, int orthotropic, double sigma_sl,
-                          double sigma_sl_second);
-
-// Two compression stiffeners lumped into one (A.2.1(5)): A_sl = A_1 + A_2,
-// I_sl = I_1 + I_2, at the resultant y of their forces sigma A, each
-// stiffener placed by its own distance from the edge y = 0, with the
-// stress of the plate there; its sub-panels reach from its centre line to
-// the edges, less half its width at the plate (b_1 = y - w/2, b_2 = b - y
-// - w/2).  strip = strip_1 + strip_2; e the larger distance of its
-// centroid from those of the strips and of the stiffeners (as
-// Calc_Stiffener_Strip).  plate->b the panel width b.
-struct Lumped_Stiffener {
-  double y = 0.0;
-  double sigma = 0.0;
-  double b_1 = 0.0;
-  double b_2 = 0.0;
-  double strip = 0.0;
-  double A = 0.0;  // mm²
-  double I = 0.0;  // mm⁴
-  double e = 0.0;
-};
-Lumped_Stiffener Calc_Lumped_Stiffener(const Plate_Record* plate, const Buckling_Stiffener_Group* group,
-                                       double sigma_2, double sigma_1, const Compression_Stiffener& first,
-                                       const Compression_Stiffener& second);
+// The strip of two compression stiffeners lumped into one (EN 1993-1-5
+// A.2.1(5)): b_sl, A_s, A_sl and I_sl the sums of the two strips' (I_sl =
+// I_sl,1 + I_sl,2), W that of one stiffener, e the larger distance of the
+// common centroid of both from those of the plate parts and of the
+// stiffeners (both stand at the same height above the plate).
+Stiffener_Strip Combine_Stiffener_Strips(const Plate_Stiffener& stiffener, const Stiffener_Strip& first,
+                                         const Stiffener_Strip& second, double t);
 
 // Sets web width mode 0 for its lifetime and restores the mode found: the
 // widths of the stiffeners at the plate as the reduced stress method takes

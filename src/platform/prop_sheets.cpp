@@ -1,6 +1,7 @@
 #include "platform/prop_sheets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -279,12 +280,16 @@ void Edit_Text_Field(Prop_Sheet& sheet, Sheet_Element& field) {
 }
 
 void Edit_Number_Field(Prop_Sheet& sheet, Sheet_Element& field) {
-  Line_Edit edit = Start_Line_Edit(Format_Field_Number(field.format, *field.value), NUMBER_EDIT_LENGTH);
+  const std::string shown = Format_Field_Number(field.format, *field.value);
+  Line_Edit edit = Start_Line_Edit(shown, NUMBER_EDIT_LENGTH);
   int key = 0;
   const Line_Edit_End end = Run_Line_Editor(Field_Box(sheet, field), &edit, &key);
   const bool keep = end == Line_Edit_End::moved_on || (sheet.float_auto && end == Line_Edit_End::left);
-  double typed = 0.0;
-  if (keep && Read_Edited_Number(edit.text, &typed) == 0) *field.value = typed;
+  // The text as shown leaves the value as held; a changed one is read.  A
+  // number beyond the range of a double is not taken here (no box says so).
+  double typed = *field.value;
+  if (keep && Take_Edited_Number(shown, edit.text, &typed) == Edited_Number::taken && std::isfinite(typed))
+    *field.value = typed;
   LAST_SHEET_EDIT_KEY = key;
   Draw_Sheet_Element(sheet, field, 0);
 }

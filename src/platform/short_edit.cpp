@@ -16,6 +16,7 @@
 
 int LAST_SHEET_EDIT_KEY = 0;
 int LAST_SHORT_EDIT_NO_NUMBER = 0;
+int LAST_SHORT_EDIT_KEPT = 0;
 
 namespace {
 std::string last_short_edit_text;  // Get_Last_Short_Edit_Text
@@ -156,10 +157,20 @@ int Read_Edited_Number(const std::string& text, double* value) {
   // beyond the range of a double reads as the infinity of its sign.
   const Number_Word word = Read_Number_Word(Trimmed(text));
   if (word.reading == Word_Reading::number || word.beyond_range) {
-    *value = word.value;
+    // -0 typed is 0: adding +0 turns a zero of either sign into +0 and
+    // leaves every other value as it is.
+    *value = word.value + 0.0;
     return word.beyond_range ? 2 : 0;
   }
   return 1;
+}
+
+Edited_Number Take_Edited_Number(const std::string& shown, const std::string& text, double* value) {
+  if (Trimmed(text) == Trimmed(shown)) return Edited_Number::kept;
+  double typed = 0.0;
+  if (Read_Edited_Number(text, &typed) == 1) return Edited_Number::no_number;
+  *value = typed;
+  return Edited_Number::taken;
 }
 
 std::string Fit_Field_Number(const std::string& format, double value, int width) {
@@ -240,11 +251,10 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   const std::string shown = edit.text;
   int key = 0;
   const Line_Edit_End end = Run_Line_Editor(Make_Editor_Box(x, y, width), &edit, &key);
-  double typed = 0.0;
-  const int read = end == Line_Edit_End::cancelled ? 1 : Read_Edited_Number(edit.text, &typed);
-  const bool stored = read == 0 || read == 2;
-  if (stored) *value = typed;
-  LAST_SHORT_EDIT_NO_NUMBER = end != Line_Edit_End::cancelled && !stored && edit.text != shown ? 1 : 0;
+  const Edited_Number taken =
+      end == Line_Edit_End::cancelled ? Edited_Number::kept : Take_Edited_Number(shown, edit.text, value);
+  LAST_SHORT_EDIT_KEPT = taken == Edited_Number::kept ? 1 : 0;
+  LAST_SHORT_EDIT_NO_NUMBER = taken == Edited_Number::no_number ? 1 : 0;
   last_short_edit_text = end == Line_Edit_End::cancelled ? std::string() : edit.text;
   LAST_SHEET_EDIT_KEY = key;
   const int result = end == Line_Edit_End::moved_on ? 1 : 0;

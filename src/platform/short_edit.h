@@ -14,6 +14,10 @@
 //     stays for the sheet);
 //   - with Escape: the old text or value back, result 0.
 // The key that ended the edit is left in LAST_SHEET_EDIT_KEY (0 for a press).
+// A number edit that ends, by any key or press, with the text it showed
+// when it opened leaves the value as held, to the last bit: the text shows
+// the value rounded to the field's digits (t_w 6.04 mm in "%5.1f" shows
+// "6.0"), and only a text the user changed is read and taken.
 #pragma once
 
 #include <string>
@@ -23,13 +27,21 @@ extern int LAST_SHEET_EDIT_KEY;
 
 // Edits the double in place.  (x, y) is the top left corner of the box; its
 // width is the format's width (the length of the format applied to 0.0).
-// The typed number is read in the "C" locale with '.' or ',' as decimal
-// point and blanks around it allowed; a number beyond the range of a double
-// is stored as the infinity of its sign (the program refuses it aloud);
-// other text that is not a finite number keeps the old value and sets
-// LAST_SHORT_EDIT_NO_NUMBER, so that the program can say so.  Returns 1
-// when a key that moves on ended the edit.
+// The edit opens with the value formatted; ended with that text (or with
+// Escape) it leaves *value untouched and sets LAST_SHORT_EDIT_KEPT.  A
+// changed text is read (Take_Edited_Number) in the "C" locale with '.' or
+// ',' as decimal point and blanks around it allowed; a number beyond the
+// range of a double is stored as the infinity of its sign (the program
+// refuses it aloud); other text that is not a finite number keeps the old
+// value and sets LAST_SHORT_EDIT_NO_NUMBER, so that the program can say so.
+// Returns 1 when a key that moves on ended the edit.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
+
+// 1 when the last Short_Edit_Float left the value as held because it ended
+// with the text shown when it opened, or with Escape: nothing was typed
+// (the program then has nothing to check or correct); 0 when a changed
+// text was read.
+extern int LAST_SHORT_EDIT_KEPT;
 
 // 1 when the last Short_Edit_Float kept the old value because the text it
 // ended with was changed and is no finite number ("abc", "nan", "inf", an
@@ -84,7 +96,22 @@ Line_Edit Start_Line_Edit(const std::string& text, int max_length);
 Line_Edit_End Apply_Line_Edit_Key(Line_Edit* edit, int key);
 
 // Reads an edited number: blanks around it, '.' or ',' as decimal point, an
-// exponent allowed.  0 and the value on success (a number too close to 0
-// gives 0); 2 and the infinity of its sign for a number beyond the range of
-// a double ("1e999"); 1 when the text is no number at all.
+// exponent allowed.  0 and the value on success (a zero of either sign,
+// "-0", "-0,0", or a number too close to 0, gives +0: a typed zero is saved
+// as 0, never as -0.000000); 2 and the infinity of its sign for a number
+// beyond the range of a double ("1e999"); 1 when the text is no number at
+// all.
 int Read_Edited_Number(const std::string& text, double* value);
+
+// What the text an edit of a number field ended with does to its value.
+enum class Edited_Number {
+  kept,       // the text the field showed when entered: *value as held
+  taken,      // a changed text read as a number, stored (beyond the range of a double: its infinity)
+  no_number,  // a changed text that is no number: *value as held
+};
+
+// The value of a number field after an edit that showed shown when it
+// opened and ended with text (blanks around either do not count): the same
+// text leaves *value as held, to the last bit; a changed one is read
+// (Read_Edited_Number) and stored where it is a number.
+Edited_Number Take_Edited_Number(const std::string& shown, const std::string& text, double* value);

@@ -6,7 +6,7 @@
 
 // What the leading number of a position file says.
 enum class Leading_Version {
-  NEW_POSITION,  // exactly "-1": a position without data
+  NEW_POSITION,  // exactly "-1": a position without data, when nothing but white space follows
   NUMBER,        // a version from 0 to the largest int
   DAMAGED,       // none, another negative number, one too large for an int, no number at all
                  // (a control byte inside the word included): refused by its line

@@ -123,7 +123,10 @@ void Clear_Buckling_Result(Position_Record* position) {
   if (!position) return;
   position->buckling.max_utilisation = 0.0;
   position->buckling.preconditions_not_met = 0;
+  position->buckling.failed_check.clear();
   position->buckling.failed_point.clear();
+  position->buckling.failing_utilisation = 0.0;
+  position->buckling.failed_precondition.clear();
 }
 
 int Write_Buckling_Block(std::FILE* file, const Buckling_Block* block) {

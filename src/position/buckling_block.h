@@ -63,9 +63,16 @@ struct Buckling_Block {
   double flange_radius = 0.0;            // radius of a curved compression flange, mm; 0 straight
   double max_utilisation = 0.0;          // result: largest U of the run; below -0.001 failed; not stored
   int preconditions_not_met = 0;         // result: bits of unmet preconditions, ORed; not stored
-  std::string failed_point;              // result: where the combination of max_utilisation fails in a
-                                         //   section that needs no plate buckling check, as its list names
-                                         //   it beside the verdict (list text); empty otherwise; not stored
+  std::string failed_check;              // result: the check whose U above 1 governs the combination of
+                                         //   max_utilisation, named with its plate as the final result names
+                                         //   it after the combination (list text); empty otherwise; not stored
+  std::string failed_point;              // result: that check with the values of its point, as its list names
+                                         //   it beside the method's verdict (list text); not stored
+  double failing_utilisation = 0.0;      // result: largest U of the combinations that fail whatever their U
+                                         //   reads (Combination_Fails_Beside_U); not stored
+  std::string failed_precondition;       // result: the first precondition not met of the combination of
+                                         //   failing_utilisation, named with its plate (list text); empty
+                                         //   where it meets them; not stored
 
   bool operator==(const Buckling_Block&) const = default;
 };
@@ -74,8 +81,8 @@ struct Buckling_Block {
 // none.
 void Init_Buckling_Block(Buckling_Block* block);
 
-// max_utilisation and preconditions_not_met of the position's block := 0,
-// no failed point.
+// max_utilisation, failing_utilisation and preconditions_not_met of the
+// position's block := 0, no failed check, point or precondition.
 // The calculation driver calls it once before a plate-buckling run.
 void Clear_Buckling_Result(Position_Record* position);
 

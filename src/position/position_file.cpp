@@ -1,7 +1,6 @@
 #include "position/position_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -52,6 +51,14 @@ bool Read_Stiffening(File_Words& file, int v, Position_Record& r) {
   return true;
 }
 
+// Nothing but white space follows where the reading stands; otherwise the
+// next word is refused as one after the last block.
+bool Only_White_Space_Follows(File_Words& file) {
+  if (file.At_End()) return true;
+  file.Next(nullptr);
+  return file.Refuse(Word_Fault::after_last_block);
+}
+
 // What older files lacked, as the program then worked.
 void Convert_Old_File(int v, Position_Record& r) {
   if (v <= 14) {
@@ -74,7 +81,11 @@ bool Read_Items(File_Words& file, Position_Record& r, bool* data_read, const Loa
   int version = 0;
   switch (Read_Leading_Version(file, &version)) {
     case Leading_Version::NEW_POSITION:
-      // The file holds no data: a new position with its defaults.
+      // The file holds no data: a new position with its defaults.  Only
+      // " -1" and white space make one: a word after it (the lines of a
+      // position whose version was overwritten, an annex's key) would be
+      // neither computed nor kept by a save.
+      if (!Only_White_Space_Follows(file)) return false;
       Reset_Position_To_Defaults(&r);
       return true;
     case Leading_Version::DAMAGED: return false;
@@ -220,40 +231,23 @@ bool List_Lines(const std::vector<Load_Combination>& list, bool second, std::vec
 // What follows the last block: nothing but the key of the national annex
 // (its reader, Activate_Stored_Annex, finds it where the reading stops) and
 // its name.  A word before the key or after the name is refused: a save
-// would drop it.  The annex's name after
-// the current key is read as well: one holding a control byte (a NUL that
-// would cut it to another annex's name) is refused as damaged.
+// would drop it.  The annex's name after the current key is read as well:
+// a word there that is no name between « and » (one the annex's reader
+// would pass over, taking "Deutschland" without a word), a name the file
+// ends in before its », and one holding a control byte (a NUL that would
+// cut it to another annex's name) are refused.  The key alone, or with «»,
+// names no annex: "Deutschland" is in force.
 bool Nothing_After_Last_Block(File_Words& file) {
-  int c = file.Get();
-  while (c != EOF && std::isspace(c)) c = file.Get();
-  if (c == EOF) return true;
-  file.Unget(c);
+  if (file.At_End()) return true;
   const long key_start = std::ftell(file.file());
   std::string_view word;
   file.Next(&word);
   const bool current_key = word == ACTIVE_NAD_KEY;
   if (!current_key && word != OLD_POSITION_NAD_KEY) return file.Refuse(Word_Fault::after_last_block);
-  if (current_key) {
+  if (current_key && !file.At_End()) {
     std::string name;
-    File_Words::Place place;
-    for (c = file.Get(); c != EOF && std::isspace(c); c = file.Get()) {
-    }
-    if (c == OPEN_QUOTE) {
-      place.line = file.line();
-      for (c = file.Get(); c != EOF && c != CLOSE_QUOTE; c = file.Get()) name.push_back(static_cast<char>(c));
-      place.word = name;
-      if (Holds_Control_Byte(name)) return file.Refuse_At(place, Word_Fault::damaged_text);
-      // Nothing follows the name: a save writes the key and the name last.
-      if (c == CLOSE_QUOTE) {
-        for (c = file.Get(); c != EOF && std::isspace(c); c = file.Get()) {
-        }
-        if (c != EOF) {
-          file.Unget(c);
-          file.Next(&word);
-          return file.Refuse(Word_Fault::after_last_block);
-        }
-      }
-    }
+    // Nothing follows the name: a save writes the key and the name last.
+    if (!Read_Block_Quoted_Name(file, &name) || !Only_White_Space_Follows(file)) return false;
   }
   return key_start >= 0 && std::fseek(file.file(), key_start, SEEK_SET) == 0;
 }

@@ -69,9 +69,12 @@ struct Position_As_Read {
 };
 
 // Reads a position file of any version into the record, in calculation
-// units.  The leading version "-1" (exactly) gives the default position of
-// the running edition; any other negative version, one too large for an
-// int or no number at all is a damaged file.  Files older than the current
+// units.  A file holding the leading version "-1" (exactly) and nothing but
+// white space gives the default position of the running edition; a word
+// after the "-1" is refused as one after the last block (the data of a
+// position whose version was overwritten would be neither computed nor
+// kept).  Any other negative version, one too large for an int or no
+// number at all is a damaged file.  Files older than the current
 // layout are converted.  0 on success: the record's old lists and the
 // results computed for them are freed (no result of another file stays); 1
 // for a file newer than the program (with the message, none in batch mode)
@@ -82,8 +85,10 @@ struct Position_As_Read {
 // Count).  With as_read given, what the read found is handed to the caller
 // there (the window keeps it for its save); a batch run asks for nothing
 // of it and gets no copy.  After the last block nothing but the key of the
-// national annex may follow, whose name must hold no control byte; a word
-// there refuses the file (a save would drop it).  With refusal given, a
+// national annex may follow, with its name between « and » (or nothing),
+// which must hold no control byte; a word there, or after the key a word
+// that is no such name, refuses the file (a save would drop it, the
+// annex's reader would pass over it).  Lines end at CR, LF or CR LF.  With refusal given, a
 // file refused hands its first refused word there, by its line, as the file
 // writes it and with its reason (shell/file_words.h; where the file ends
 // early, its last line and the words it lacks); a file refused for another

@@ -43,7 +43,10 @@ void Take_Calculation_Results(Position_Record& to, Position_Record& from) {
 
   to.buckling.max_utilisation = from.buckling.max_utilisation;
   to.buckling.preconditions_not_met = from.buckling.preconditions_not_met;
+  to.buckling.failed_check = std::move(from.buckling.failed_check);
   to.buckling.failed_point = std::move(from.buckling.failed_point);
+  to.buckling.failing_utilisation = from.buckling.failing_utilisation;
+  to.buckling.failed_precondition = std::move(from.buckling.failed_precondition);
 
   Load_Introduction_Block& l = to.load_intro;
   const Load_Introduction_Block& k = from.load_intro;

@@ -309,42 +309,36 @@ int Read_Quoted_Text_Skipping_Rest(std::FILE* file, std::string& text) {
   return Read_Quoted_Text_Skipping_Rest(words, text);
 }
 
+int Read_Quoted_Name(File_Words& file, std::string& name) {
+  name.clear();
+  if (Next_Significant_Character(file) != OPEN_QUOTE) return 0;
+  return Read_Until_Close_Quote(file, name, 99);
+}
+
 int Read_Quoted_Name(std::FILE* file, std::string& name) {
   name.clear();
   if (!file) return 0;
   File_Words words(file);
-  if (Next_Significant_Character(words) != OPEN_QUOTE) return 0;
-  return Read_Until_Close_Quote(words, name, 99);
+  return Read_Quoted_Name(words, name);
 }
 
-namespace {
-
-// Reads one whole line without its line end; false at the end of the file.
-bool Read_Line(std::FILE* file, std::string& line) {
-  line.clear();
-  int c;
-  while ((c = std::fgetc(file)) != EOF) {
-    if (c == '\n') return true;
-    line.push_back(static_cast<char>(c));
-  }
-  return !line.empty();
-}
-
-}  // namespace
-
-int Find_Key_Line(const char* key, std::FILE* file, int* value) {
+int Find_Key_Line(const char* key, File_Words& file, int* value) {
   constexpr std::size_t line_length = 510;
-  if (!key || !file) return 0;
-  std::rewind(file);
+  if (!key || !file.Rewind()) return 0;
   const std::size_t key_length = std::strlen(key);
-  for (std::string line; Read_Line(file, line);) {
-    if (line.size() > line_length) line.resize(line_length);
+  for (std::string line; file.Read_Line(&line, line_length);) {
     if (line.compare(0, key_length, key) != 0) continue;
     int number = 0;
     if (value && std::sscanf(line.c_str() + key_length, "%d", &number) == 1) *value = number;
     return 1;
   }
   return 0;
+}
+
+int Find_Key_Line(const char* key, std::FILE* file, int* value) {
+  if (!key || !file) return 0;
+  File_Words words(file);
+  return Find_Key_Line(key, words, value);
 }
 
 int Find_Keyword_Line(std::FILE* file, const char* keyword, int rewind) {

@@ -144,10 +144,14 @@ int Read_Quoted_Text_Skipping_Rest(File_Words& file, std::string& text);
 // '«' the name is empty and the result 0; a longer name is cut to 99 and 99
 // returned.
 int Read_Quoted_Name(std::FILE* file, std::string& name);
+int Read_Quoted_Name(File_Words& file, std::string& name);
 
-// Rewinds the file and reads lines until one begins with key.  0 when none
-// does.  Otherwise, when value is given and the rest of the line reads as an
-// integer, stores it; returns 1.  Lines count up to 510 characters.
+// Rewinds the file and reads lines (ended by CR, LF or CR LF) until one
+// begins with key.  0 when none does.  Otherwise, when value is given and
+// the rest of the line reads as an integer, stores it; returns 1, the file
+// at the start of the next line.  Lines count up to 510 characters.  The
+// words of a file read with their lines (File_Words) count the lines read.
+int Find_Key_Line(const char* key, File_Words& file, int* value = nullptr);
 int Find_Key_Line(const char* key, std::FILE* file, int* value);
 
 // 0 for a missing file or an empty keyword.  With rewind set the file is

@@ -24,29 +24,35 @@ unsigned long long Line_Shape(unsigned long long shape, int words) {
 
 std::vector<int> Words_Per_Line(std::string_view text) {
   std::vector<int> lines(1, 0);
-  bool in_word = false;
+  bool in_word = false, after_cr = false;
   for (const char c : text) {
     if (Is_White(static_cast<unsigned char>(c))) {
       in_word = false;
-      if (c == '\n') lines.push_back(0);
-    } else if (!in_word) {
-      in_word = true;
-      ++lines.back();
+      // CR, LF and CR LF each end one line, as File_Words counts them.
+      if ((c == '\n' && !after_cr) || c == '\r') lines.push_back(0);
+      after_cr = c == '\r';
+    } else {
+      after_cr = false;
+      if (!in_word) {
+        in_word = true;
+        ++lines.back();
+      }
     }
   }
   return lines;
 }
 
 void File_Words::Count_Word_Start() {
-  if (line_ != word_line_) {
+  Counts& n = counts_;
+  if (n.line != n.word_line) {
     // The last word's line, then the lines without a word since.
-    if (word_line_ > 0) shape_ = Line_Shape(shape_, words_on_line_);
-    for (int skipped = word_line_ > 0 ? word_line_ + 1 : 1; skipped < line_; ++skipped)
-      shape_ = Line_Shape(shape_, 0);
-    word_line_ = line_;
-    words_on_line_ = 0;
+    if (n.word_line > 0) n.shape = Line_Shape(n.shape, n.words_on_line);
+    for (int skipped = n.word_line > 0 ? n.word_line + 1 : 1; skipped < n.line; ++skipped)
+      n.shape = Line_Shape(n.shape, 0);
+    n.word_line = n.line;
+    n.words_on_line = 0;
   }
-  ++words_on_line_;
+  ++n.words_on_line;
 }
 
 bool File_Words::Next(std::string_view* word) {
@@ -54,25 +60,27 @@ bool File_Words::Next(std::string_view* word) {
   flockfile(file_);
   int c = getc_unlocked(file_);
   for (; c != EOF && Is_White(c); c = getc_unlocked(file_))
-    if (c == '\n') ++line_;
+    if (c == '\n' || c == '\r' || counts_.after_cr) Count_Line_End(c);
   for (; c != EOF && !Is_White(c); c = getc_unlocked(file_)) word_ += static_cast<char>(c);
   if (c != EOF) std::ungetc(c, file_);
   funlockfile(file_);
-  in_word_ = false;
+  counts_.in_word = false;
   if (word_.empty()) return Refuse_End();
+  counts_.after_cr = false;
   Count_Word_Start();
   if (word) *word = word_;
   return true;
 }
 
 int File_Words::Get() {
+  before_get_ = counts_;
   const int c = std::fgetc(file_);
   if (c == EOF) return c;
+  Count_Line_End(c);
   if (Is_White(c)) {
-    in_word_ = false;
-    if (c == '\n') ++line_;
-  } else if (!in_word_) {
-    in_word_ = true;
+    counts_.in_word = false;
+  } else if (!counts_.in_word) {
+    counts_.in_word = true;
     Count_Word_Start();
   }
   return c;
@@ -80,19 +88,74 @@ int File_Words::Get() {
 
 void File_Words::Unget(int c) {
   if (c == EOF) return;
-  if (c == '\n') --line_;
+  counts_ = before_get_;
   std::ungetc(c, file_);
+}
+
+bool File_Words::At_End() {
+  int c = Get();
+  while (c != EOF && Is_White(c)) c = Get();
+  if (c == EOF) return true;
+  Unget(c);
+  return false;
+}
+
+bool File_Words::Read_Line(std::string* line, std::size_t limit) {
+  line->clear();
+  int c = Get();
+  if (c == EOF) return false;
+  for (; c != EOF && c != '\n' && c != '\r'; c = Get())
+    if (line->size() < limit) line->push_back(static_cast<char>(c));
+  if (c == '\r') {
+    // The LF of a CR LF belongs to the same line end.
+    const int next = Get();
+    if (next != '\n') Unget(next);
+  }
+  return true;
+}
+
+File_Words::Mark File_Words::Here() const {
+  Mark mark;
+  mark.valid = std::fgetpos(file_, &mark.position) == 0;
+  mark.counts = counts_;
+  mark.word = word_;
+  return mark;
+}
+
+bool File_Words::Return_To(const Mark& mark) {
+  if (!mark.valid || std::fsetpos(file_, &mark.position) != 0) return false;
+  counts_ = before_get_ = mark.counts;
+  word_ = mark.word;
+  return true;
+}
+
+bool File_Words::Rewind() {
+  if (std::fseek(file_, 0, SEEK_SET) != 0) return false;
+  std::clearerr(file_);
+  counts_ = before_get_ = Counts{};
+  word_.clear();
+  return true;
+}
+
+Word_Refusal File_Words::Take_Refusal() {
+  Word_Refusal taken = refusal_;
+  refusal_ = Word_Refusal{};
+  return taken;
+}
+
+void File_Words::Keep_Refusal(const Word_Refusal& refusal) {
+  if (!refusal_) refusal_ = refusal;
 }
 
 bool File_Words::Refuse_End() {
   if (refusal_) return false;
   refusal_.fault = Word_Fault::file_ends;
-  refusal_.line = word_line_;
+  refusal_.line = counts_.word_line;
   return false;
 }
 
 bool File_Words::Refuse(Word_Fault fault, int lowest, int highest) {
-  return Refuse_At({word_line_, word_}, fault, lowest, highest);
+  return Refuse_At({counts_.word_line, word_}, fault, lowest, highest);
 }
 
 bool File_Words::Refuse_At(const Place& place, Word_Fault fault, int lowest, int highest) {
@@ -134,6 +197,8 @@ std::string Word_Refusal_Text(const Word_Refusal& r) {
                                      : "die Datei endet hier, der Zeile fehlen " + Values(r.values_short);
       break;
     case Word_Fault::after_last_block: reason = word + " steht nach dem letzten Block"; break;
+    case Word_Fault::unquoted_name: reason = word + " ist kein Name zwischen « und »"_cp; break;
+    case Word_Fault::unclosed_name: reason = "der Name " + word + " endet nicht mit »"_cp; break;
   }
   return "Zeile " + std::to_string(r.line) + ": " + reason;
 }

@@ -3,7 +3,9 @@
 // with its own reason.
 //
 // A word is what stands between white space (blanks, tabs, line ends); the
-// lines are counted by their line feeds, from 1.  A reader takes the words
+// lines are counted from 1 by their ends, each a carriage return, a line
+// feed or the pair of both (CR, LF and CR LF: a file written on any system
+// names its lines as an editor shows them).  A reader takes the words
 // in order (the position file's block readers, position/block_tokens.h and
 // shell/position_file_text.h) and refuses a word with the reason the word
 // gives: "Zeile 26: «1.0» ist keine ganze Zahl".  The first refusal is kept
@@ -30,6 +32,8 @@ enum class Word_Fault {
   wrong_length,      // the length of a text that follows, which is not the text's
   file_ends,         // the file ends before the word
   after_last_block,  // a word after the file's last block
+  unquoted_name,     // a word where a name between « and » stands
+  unclosed_name,     // a name after its « that the file ends in, without its »
 };
 
 // The first word of a file that a reader refused.
@@ -65,9 +69,46 @@ class File_Words {
   bool Next(std::string_view* word);
 
   // One byte as it stands (EOF at the end), counted into the lines and
-  // words; Unget puts back the last byte, white space read by Get.
+  // words; Unget puts back the last byte Get read, its count with it.
   int Get();
   void Unget(int c);
+
+  // Passes over white space: true at the end of the file; otherwise the
+  // byte after the white space stays unread.
+  bool At_End();
+
+  // The rest of the line the reading stands on, without its end (CR, LF or
+  // CR LF, which is read), at most limit bytes of it kept and the rest of a
+  // longer line passed over.  false at the end of the file when nothing was
+  // left to read.
+  bool Read_Line(std::string* line, std::size_t limit);
+
+  // What the words count as they are read: the lines, the last word's
+  // line and the words of it, the shape of the lines before.
+  struct Counts {
+    int line = 1;            // the line the reading stands on
+    bool after_cr = false;   // the last byte read was a CR: an LF after it ends no line of its own
+    bool in_word = false;    // Get stands within a word
+    int word_line = 0;       // the line of the last word
+    int words_on_line = 0;   // words of that line read
+    unsigned long long shape = 0;
+  };
+
+  // Where the reading stands, with its counts and its last word, to come
+  // back to (Return_To): a reader that looks ahead puts back what it read.
+  // The refusal kept is not part of it.
+  struct Mark {
+    std::fpos_t position{};
+    bool valid = false;  // the file told its position
+    Counts counts;
+    std::string word;
+  };
+  Mark Here() const;
+  // false when the file cannot be set back there.
+  bool Return_To(const Mark& mark);
+  // Back to the start of the file, the lines counted anew; false when the
+  // file cannot be rewound.
+  bool Rewind();
 
   // Refuses the last word read (Next) for the fault; false, so that a
   // reader returns it.  Only the first refusal of a read is kept.
@@ -80,18 +121,24 @@ class File_Words {
     int line = 0;
     std::string word;
   };
-  Place Last_Place() const { return {word_line_, word_}; }
+  Place Last_Place() const { return {counts_.word_line, word_}; }
   bool Refuse_At(const Place& place, Word_Fault fault, int lowest = 0, int highest = 0);
 
   const Word_Refusal& refusal() const { return refusal_; }
+  // The refusal kept, which the words then no longer hold: a reader of a
+  // file of several parts (the sections of an annex file) takes each part's
+  // own.
+  Word_Refusal Take_Refusal();
+  // Keeps a refusal taken before as the words' own, unless they hold one.
+  void Keep_Refusal(const Word_Refusal& refusal);
 
   // The line the reading stands on, and how many words the line of the
   // last word held up to it.
-  int line() const { return line_; }
-  int words_on_last_line() const { return words_on_line_; }
+  int line() const { return counts_.line; }
+  int words_on_last_line() const { return counts_.words_on_line; }
   // The shape of the lines before the last word's: a hash of the number of
   // words of each line (Line_Shape).
-  unsigned long long shape_before_last_line() const { return shape_; }
+  unsigned long long shape_before_last_line() const { return counts_.shape; }
 
  private:
   std::FILE* file_;
@@ -99,12 +146,21 @@ class File_Words {
   // folded where it begins a line.
   void Count_Word_Start();
 
-  int line_ = 1;
-  bool in_word_ = false;  // Get stands within a word
+  // A byte read: counted into the lines where it ends one (CR, LF, or the
+  // LF of a CR LF not again).
+  void Count_Line_End(int c) {
+    if (c == '\n') {
+      if (!counts_.after_cr) ++counts_.line;
+      counts_.after_cr = false;
+    } else {
+      counts_.after_cr = c == '\r';
+      if (counts_.after_cr) ++counts_.line;
+    }
+  }
+
+  Counts counts_;
+  Counts before_get_;  // the counts before the last byte Get read, which Unget restores
   std::string word_;
-  int word_line_ = 0;      // the line of the last word
-  int words_on_line_ = 0;  // words of that line read
-  unsigned long long shape_ = 0;
   Word_Refusal refusal_;
 };
 
@@ -113,5 +169,5 @@ class File_Words {
 unsigned long long Line_Shape(unsigned long long shape, int words);
 
 // The words of each line of a text, in order (a line without a word counts
-// 0), as File_Words counts them.
+// 0), as File_Words counts them (its lines ended by CR, LF or CR LF).
 std::vector<int> Words_Per_Line(std::string_view text);

@@ -11,6 +11,7 @@
 #include "platform/number_words.h"
 #include "platform/wke_messages.h"
 #include "shell/control_word_block.h"
+#include "shell/environment_services.h"
 #include "shell/page_notices.h"
 #include "shell/program_values.h"
 
@@ -29,9 +30,6 @@ constexpr const char* NEWER_IMPORT_FILE_TEXT =
     "!! ACHTUNG !!\n"
     "Die Importdatei ist aktueller als die Programmversion\n"
     "Bitte fordern Sie eine neue Programmversion an.";
-
-// The innermost watch of damaged numbers (Damaged_Number_Watch).
-Damaged_Number_Watch* innermost_watch = nullptr;
 
 // The numbers kept while a position file was read (Read_Digits_Kept), and
 // how many keepers live.
@@ -150,17 +148,6 @@ void Keep_Digits_Of(double value) {
   if (keepers > 0 && !Reads_As_Millionths(value)) Keep_Unless_Six_Decimals_Give_Back(value);
 }
 
-// A word the annex readers refuse as a number: a damaged one is told to
-// the file's watches; the word is put back unread for the reader that
-// looks for text there (-1 offset: the file cannot tell).  0, what fscanf
-// gives for a word it cannot convert.
-int Refuse_Number_Word(std::FILE* file, std::size_t length, bool damaged) {
-  if (damaged) Note_Damaged_Number(file);
-  const long after = std::ftell(file);
-  if (after >= 0) std::fseek(file, after - static_cast<long>(length), SEEK_SET);
-  return 0;
-}
-
 }  // namespace
 
 bool Read_Block_Number(File_Words& words, double* value) {
@@ -173,17 +160,22 @@ bool Read_Block_Number(File_Words& words, double* value) {
   return true;
 }
 
-bool Read_Block_Number(File_Words& words, int* value) {
-  std::string_view word;
-  if (!words.Next(&word)) return false;
-  switch (Read_Whole_Word(word, value)) {
-    case Whole_Reading::number: return true;
-    case Whole_Reading::not_whole: return words.Refuse(Word_Fault::not_whole);
-    case Whole_Reading::beyond_range: return words.Refuse(Word_Fault::beyond_range);
+Word_Fault Whole_Word_Fault(Whole_Reading reading) {
+  switch (reading) {
+    case Whole_Reading::number: return Word_Fault::none;
+    case Whole_Reading::not_whole: return Word_Fault::not_whole;
+    case Whole_Reading::beyond_range: return Word_Fault::beyond_range;
     case Whole_Reading::damaged:
     case Whole_Reading::none: break;
   }
-  return words.Refuse(Word_Fault::not_a_number);
+  return Word_Fault::not_a_number;
+}
+
+bool Read_Block_Number(File_Words& words, int* value) {
+  std::string_view word;
+  if (!words.Next(&word)) return false;
+  const Whole_Reading read = Read_Whole_Word(word, value);
+  return read == Whole_Reading::number || words.Refuse(Whole_Word_Fault(read));
 }
 
 bool Read_Block_Numbers(File_Words& words, std::initializer_list<double*> values) {
@@ -228,46 +220,21 @@ bool Read_Block_Text(File_Words& words, std::string* text, std::size_t most) {
   return true;
 }
 
-int Scan_Finite_Double(std::FILE* file, double* value) {
-  std::string word;
-  if (!Read_Blank_Token(file, &word)) return EOF;
-  const Number_Word read = Read_Number_Word(word);
-  if (read.reading != Word_Reading::number)
-    return Refuse_Number_Word(file, word.size(), read.reading == Word_Reading::damaged);
-  Keep_Digits_Of(read.value);
-  *value = read.value;
-  return 1;
-}
-
-bool Read_Block_Number(std::FILE* file, int* value) {
-  std::string word;
-  if (!file || !value || !Read_Blank_Token(file, &word)) return false;
-  const Whole_Reading read = Read_Whole_Word(word, value);
-  if (read == Whole_Reading::number) return true;
-  return Refuse_Number_Word(file, word.size(), read != Whole_Reading::none) != 0;
-}
-
-int Scan_Block_Version(std::FILE* file, int* version) {
-  int read = 0;
-  const int converted = std::fscanf(file, "%d", &read);
-  if (converted != 1) return converted;
-  if (read < 0) {
-    Note_Damaged_Number(file);
-    return 0;
+bool Read_Block_Quoted_Name(File_Words& words, std::string* name) {
+  if (words.At_End()) return words.Refuse_End();
+  int c = words.Get();
+  if (c != OPEN_QUOTE) {
+    words.Unget(c);
+    words.Next(nullptr);
+    return words.Refuse(Word_Fault::unquoted_name);
   }
-  *version = read;
-  return 1;
-}
-
-Damaged_Number_Watch::Damaged_Number_Watch(std::FILE* file) : file_(file), outer_(innermost_watch) {
-  innermost_watch = this;
-}
-
-Damaged_Number_Watch::~Damaged_Number_Watch() { innermost_watch = outer_; }
-
-void Note_Damaged_Number(std::FILE* file) {
-  for (Damaged_Number_Watch* watch = innermost_watch; watch; watch = watch->outer_)
-    if (watch->file_ == file) watch->seen_ = true;
+  File_Words::Place place;
+  place.line = words.line();
+  for (c = words.Get(); c != EOF && c != CLOSE_QUOTE; c = words.Get()) place.word.push_back(static_cast<char>(c));
+  if (c != CLOSE_QUOTE) return words.Refuse_At(place, Word_Fault::unclosed_name);
+  if (Holds_Control_Byte(place.word)) return words.Refuse_At(place, Word_Fault::damaged_text);
+  *name = std::move(place.word);
+  return true;
 }
 
 int Decode_Tildes_To_Blanks(char* text) {

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/number_words.h"
 #include "shell/file_words.h"
 
 // Longest designation of a load combination: the position file keeps it in
@@ -58,6 +59,10 @@ int Is_Finite_Number(double value);
 bool Read_Block_Number(File_Words& words, double* value);
 bool Read_Block_Number(File_Words& words, int* value);
 
+// Why a word that is no whole number as read (Read_Whole_Word) is refused
+// where one stands; none for a number.
+Word_Fault Whole_Word_Fault(Whole_Reading reading);
+
 // Several numbers in order: true when all were read; false at the first
 // that was not (those before it keep what was read).
 bool Read_Block_Numbers(File_Words& words, std::initializer_list<double*> values);
@@ -80,60 +85,14 @@ bool Read_Block_Version(File_Words& words, int* version, int program_version, in
 // than most characters (most 0: any length).
 bool Read_Block_Text(File_Words& words, std::string* text, std::size_t most = 0);
 
-// For the readers of the national annex's files, which keep what they
-// read before a word that is no number and refuse a group that holds a
-// damaged one (materials/nad_damage_guard.h):
-//
-// Reads the next word of the file (white space before it skipped) as one
-// number of the grammar (Read_Number_Word).  1 when it is one; EOF at the
-// end of the file; 0 for a word that is none, which stays unread where the
-// file can be repositioned (as fscanf(file, "%lf", value) leaves a word
-// without a number).  A damaged word ("0x10", "-1500000e", "nan", "1e999")
-// is told to the watches of the file (Damaged_Number_Watch).  value changes
-// only when 1 is returned.
-int Scan_Finite_Double(std::FILE* file, double* value);
-
-// One whole number of an annex group as Scan_Finite_Double reads a number:
-// true when the word is one within the range of an int (Read_Whole_Word);
-// false otherwise, a damaged word told to the watches and put back.
-bool Read_Block_Number(std::FILE* file, int* value);
-inline bool Read_Block_Number(std::FILE* file, double* value) { return Scan_Finite_Double(file, value) == 1; }
-
-// Several numbers in order, each through Scan_Finite_Double: true when all
-// were read; false at the first that was not (those before it keep what was
-// read).
-inline bool Read_Block_Numbers(std::FILE* file, std::initializer_list<double*> values) {
-  for (double* value : values)
-    if (Scan_Finite_Double(file, value) != 1) return false;
-  return true;
-}
-
-// Reads a block version as fscanf(file, "%d", version) does, except that a
-// negative version counts as not converted: 0, and the watches of the file
-// are told of a damaged number.  version changes only when 1 is returned.
-int Scan_Block_Version(std::FILE* file, int* version);
-
-// While a watch of a file lives, it is told of every damaged number of
-// the file that Scan_Finite_Double, Scan_Block_Version or a reader
-// (Note_Damaged_Number) meets.  Watches nest.
-class Damaged_Number_Watch {
- public:
-  explicit Damaged_Number_Watch(std::FILE* file);
-  ~Damaged_Number_Watch();
-  Damaged_Number_Watch(const Damaged_Number_Watch&) = delete;
-  Damaged_Number_Watch& operator=(const Damaged_Number_Watch&) = delete;
-  bool seen() const { return seen_; }
-
- private:
-  friend void Note_Damaged_Number(std::FILE* file);
-  std::FILE* file_;
-  bool seen_ = false;
-  Damaged_Number_Watch* outer_;
-};
-
-// Tells the watches of the file of a damaged number that a reader found by
-// other means (a word it converted itself).
-void Note_Damaged_Number(std::FILE* file);
+// A name between « and » where one stands (the national annex's, after
+// its key in a position file, in the head of an annex file), the white
+// space before it passed over: true with the name, its bytes as they stand
+// (however long; «» gives an empty one).  A word there that does not begin
+// with « is refused as no such name, a name the file ends in before its »
+// as unclosed, one holding a control byte (a NUL would cut it to another
+// name) as damaged; at the end of the file the file ends.  false then.
+bool Read_Block_Quoted_Name(File_Words& words, std::string* name);
 
 // ---------------------------------------------------------------------------
 // The digits of the numbers of a position file
@@ -153,9 +112,8 @@ void Note_Damaged_Number(std::FILE* file);
 // or derived that equals one of them bit for bit is written with the digits
 // that give it back as well.
 
-// While an object lives, every number that a reader reads (Read_Block_Number,
-// Scan_Finite_Double) and whose six decimals read back as another double is
-// kept.
+// While an object lives, every number that a reader reads (Read_Block_Number)
+// and whose six decimals read back as another double is kept.
 class Read_Digits_Kept {
  public:
   Read_Digits_Kept();

@@ -67,49 +67,117 @@ int Add_Area_List_Text(int area, int x, int y, std::string_view list_text, int f
   return x;
 }
 
-int Add_Area_List_Text_Lines(int area, int x, int y, std::string_view list_text, int width, int line_step, int font,
-                             int index_font, int colour) {
-  // The pieces split into words at their blanks, each word kept with the
-  // fonts of its pieces.
-  std::vector<std::vector<Screen_Piece>> words(1);
-  for (const Screen_Piece& piece : Screen_Pieces(list_text)) {
-    for (const char c : piece.text) {
-      std::vector<Screen_Piece>& word = words.back();
-      if (c == ' ') {
-        if (!word.empty()) words.emplace_back();
-        continue;
-      }
-      if (word.empty() || word.back().index != piece.index) word.push_back({"", piece.index});
-      word.back().text += c;
-    }
+namespace {
+
+// One character of a list text as the screen shows it, with the font it
+// takes (an index or not).
+struct Screen_Character {
+  char c;
+  bool index;
+};
+
+// A word of a list text laid out in lines: its characters [begin, end) of
+// the text's Screen_Characters, its line (from 0) and where it stands (dx
+// from the text's x).
+struct Placed_Word {
+  std::size_t begin = 0, end = 0;
+  int line = 0;
+  int dx = 0;
+};
+
+std::vector<Screen_Character> Screen_Characters(std::string_view list_text) {
+  std::vector<Screen_Character> characters;
+  for (const Screen_Piece& piece : Screen_Pieces(list_text))
+    for (const char c : piece.text) characters.push_back({c, piece.index});
+  return characters;
+}
+
+// The pieces of the characters [begin, end): each run of one font one
+// piece.
+std::vector<Screen_Piece> Pieces_Of(const std::vector<Screen_Character>& characters, std::size_t begin,
+                                    std::size_t end) {
+  std::vector<Screen_Piece> pieces;
+  for (std::size_t k = begin; k < end; ++k) {
+    if (pieces.empty() || pieces.back().index != characters[k].index) pieces.push_back({"", characters[k].index});
+    pieces.back().text += characters[k].c;
   }
-  if (words.back().empty()) words.pop_back();
-  // How far a text moves the next one on: its width with a character after
-  // it less that character's, so that a blank counts and the gap a font
-  // keeps before the next character too (a text's width ends at its last
-  // character).
-  const auto advance = [](const std::string& text, int in_font) {
-    return Measure_In_Font((text + "|").c_str(), in_font) - Measure_In_Font("|", in_font);
-  };
-  const auto measure = [&](const std::vector<Screen_Piece>& word) {
+  return pieces;
+}
+
+// How far a text moves the next one on: its width with a character after
+// it less that character's, so that a blank counts and the gap a font
+// keeps before the next character too (a text's width ends at its last
+// character).
+int Advance(const std::string& text, int font) {
+  return Measure_In_Font((text + "|").c_str(), font) - Measure_In_Font("|", font);
+}
+
+// The words of the characters (split at blanks) broken into lines of at
+// most width pixels: a word goes onto the next line where it would reach
+// beyond the width, a word wider than width stands alone on its line.
+std::vector<Placed_Word> Lay_Out_Lines(const std::vector<Screen_Character>& characters, int width, int font,
+                                       int index_font) {
+  const int blank = Advance(" ", font);
+  std::vector<Placed_Word> words;
+  int line = 0, at = 0;  // at: the width taken on the line
+  for (std::size_t k = 0; k < characters.size();) {
+    if (characters[k].c == ' ') {
+      ++k;
+      continue;
+    }
+    std::size_t end = k;
+    while (end < characters.size() && characters[end].c != ' ') ++end;
     int w = 0;
-    for (const Screen_Piece& piece : word) w += advance(piece.text, piece.index ? index_font : font);
-    return w;
-  };
-  const int blank = advance(" ", font);
-  int line_y = y, at = 0;  // at: the width taken on the line
-  for (const std::vector<Screen_Piece>& word : words) {
-    const int w = measure(word);
+    for (const Screen_Piece& piece : Pieces_Of(characters, k, end))
+      w += Advance(piece.text, piece.index ? index_font : font);
     if (at > 0 && at + blank + w > width) {
-      line_y += line_step;
+      ++line;
       at = 0;
     }
     if (at > 0) at += blank;
-    for (const Screen_Piece& piece : word) {
+    words.push_back({k, end, line, at});
+    at += w;
+    k = end;
+  }
+  return words;
+}
+
+}  // namespace
+
+int Add_Area_List_Text_Lines(int area, int x, int y, std::string_view list_text, int width, int line_step, int font,
+                             int index_font, int colour) {
+  const std::vector<Screen_Character> characters = Screen_Characters(list_text);
+  int line_y = y;
+  for (const Placed_Word& word : Lay_Out_Lines(characters, width, font, index_font)) {
+    line_y = y + word.line * line_step;
+    int at = x + word.dx;
+    for (const Screen_Piece& piece : Pieces_Of(characters, word.begin, word.end)) {
       const int piece_font = piece.index ? index_font : font;
-      Add_Area_Text(area, x + at, piece.index ? line_y + INDEX_DY : line_y, piece.text.c_str(), piece_font, colour, 0);
-      at += advance(piece.text, piece_font);
+      Add_Area_Text(area, at, piece.index ? line_y + INDEX_DY : line_y, piece.text.c_str(), piece_font, colour, 0);
+      at += Advance(piece.text, piece_font);
     }
+  }
+  return line_y;
+}
+
+int Add_Area_List_Text_Line_Runs(int area, int x, int y, std::string_view list_text, int width, int line_step,
+                                 int font, int index_font, int colour) {
+  const std::vector<Screen_Character> characters = Screen_Characters(list_text);
+  const std::vector<Placed_Word> words = Lay_Out_Lines(characters, width, font, index_font);
+  int line_y = y;
+  for (std::size_t k = 0; k < words.size();) {
+    // The line: from its first word's start to its last word's end, with
+    // the blanks between them as the text has them.
+    std::size_t last = k;
+    while (last + 1 < words.size() && words[last + 1].line == words[k].line) ++last;
+    line_y = y + words[k].line * line_step;
+    int at = x;
+    for (const Screen_Piece& piece : Pieces_Of(characters, words[k].begin, words[last].end)) {
+      const int piece_font = piece.index ? index_font : font;
+      Add_Area_Text(area, at, piece.index ? line_y + INDEX_DY : line_y, piece.text.c_str(), piece_font, colour, 0);
+      at += Measure_In_Font(piece.text.c_str(), piece_font);
+    }
+    k = last + 1;
   }
   return line_y;
 }

@@ -24,3 +24,11 @@ int Add_Area_List_Text(int area, int x, int y, std::string_view list_text, int f
 // last line (y for an empty text).
 int Add_Area_List_Text_Lines(int area, int x, int y, std::string_view list_text, int width, int line_step, int font,
                              int index_font, int colour);
+// The same broken as Add_Area_List_Text_Lines breaks it, each line drawn as
+// Add_Area_List_Text draws a text: from its first word to its last, with
+// the blanks the text has between them, each run of one font one text, so
+// that a line reads as the text it holds (a text that fits on one line is
+// drawn as Add_Area_List_Text draws it, but for blanks at its ends).
+// Returns the y of the last line (y for an empty text).
+int Add_Area_List_Text_Line_Runs(int area, int x, int y, std::string_view list_text, int width, int line_step,
+                                 int font, int index_font, int colour);

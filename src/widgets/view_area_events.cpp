@@ -183,6 +183,10 @@ int Edit_Field(Scrollable_View_Area& a, std::size_t index, int X, int Y) {
       if (!item.bound_double || !item.text) break;
       const double earlier = *item.bound_double;
       answer = Short_Edit_Float(X - 8, Y - 14, item.text->c_str(), item.bound_double);
+      // Left with the text it showed (or Escape): nothing was typed, the
+      // value stays as held and its change callback, which corrects or
+      // notes a value entered, is not called.
+      if (LAST_SHORT_EDIT_KEPT) break;
       if (Refused_Value(item, earlier)) {
         *item.bound_double = earlier;
         Show_Notice(REFUSED_VALUE_TITLE, {Refused_Typed_Text(Field_Name_Of(a, index), Get_Last_Short_Edit_Text())});

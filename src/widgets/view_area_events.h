@@ -12,6 +12,11 @@
 // while the user ends each edit with a key that moves on; or the editing
 // loop of a text editor.
 //
+// A number field left with the text it showed when it was entered, by any
+// key or press, keeps its value as held to the last bit (the text shows it
+// rounded to the field's digits) and calls no change callback: only a text
+// the user changed is read and taken.
+//
 // A number field refuses a typed value that is no finite number of the
 // program's grammar (platform/number_words.h: a number beyond the range of
 // a double, "1e999", or text that is no number at all, "abc", "nan",
@@ -24,8 +29,9 @@
 // its label -- and the edit does not go on to the next field.
 //
 // What the owner can rely on when it returns: the bound variables were
-// changed in place, the change callbacks were called, the area was painted
-// again (when it is active), and after a result of 1 the left button is up.
+// changed in place, the change callbacks of the fields typed into were
+// called, the area was painted again (when it is active), and after a
+// result of 1 the left button is up.
 #pragma once
 
 #include <string>

@@ -43,6 +43,7 @@ using batch_run::CAPACITY_FAILED;
 using batch_run::PROOF_DONE;
 using batch_run::Replaced_Once;
 using test_support::Read_File;
+using test_support::With_Line_Ends;
 using test_support::Write_File;
 
 const std::string SHIPPED_DATA = batch_run::SOURCE_ROOT + "/examples/environment/DATA";
@@ -116,14 +117,28 @@ TEST_F(Annex_Batch, PlateBucklingUnderAnAnnexNotInForceGetsNoVerdict) {
     std::string fault;       // what the reason says after the annex; empty: in force
   };
   const std::string named = "Das NAD \"Deutschland\" kann nicht geladen werden: ";
+  const std::string damaged =
+      named + "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei <file> ist besch\x84" "digt ";
   const Case cases[] = {
       {"missing", false, "", "Deutschland", named + "die Datei <file> ist nicht vorhanden"},
       {"empty", true, "", "Deutschland",
        named + "die Datei <file> ist keine NAD-Datei (sie beginnt nicht mit \"NAD/Version\")"},
       // gamma_M1 no longer a number: the reader would stop there and keep
-      // the recommended 1.00.
+      // the recommended 1.00.  The word is named by its line (the shipped
+      // file's EN 1993-1-1 factors stand on line 8, the shear-lag note on
+      // line 13, its head on line 3), whatever the file's line ends.
       {"damaged", true, Replaced_Once(shipped, " 1.100000 1.250000 1.000000", " x.100000 1.250000 1.000000"),
-       "Deutschland", named + "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei <file> ist besch\x84" "digt"},
+       "Deutschland", damaged + "(Zeile 8: \xAEx.100000\xAF ist keine g\x81ltige Zahl)"},
+      {"damaged, CR", true,
+       With_Line_Ends(Replaced_Once(shipped, " 1.100000 1.250000 1.000000", " x.100000 1.250000 1.000000"), "\r"),
+       "Deutschland", damaged + "(Zeile 8: \xAEx.100000\xAF ist keine g\x81ltige Zahl)"},
+      // "%d" took "3abc" as 3.
+      {"a whole number begun as one, CR LF", true, With_Line_Ends(Replaced_Once(shipped, " 3 1.200000", " 3abc 1.200000"), "\r\n"),
+       "Deutschland", damaged + "(Zeile 13: \xAE" "3abc\xAF ist keine g\x81ltige Zahl)"},
+      {"the NA_DE switch begun as a number", true, Replaced_Once(shipped, "\xAF 1\n", "\xAF 1x\n"), "Deutschland",
+       named + "der Kopf der Datei <file> ist besch\x84" "digt (Zeile 3: \xAE" "1x\xAF ist keine g\x81ltige Zahl)"},
+      {"in place, CR LF", true, With_Line_Ends(shipped, "\r\n"), "Deutschland", ""},
+      {"in place, CR", true, With_Line_Ends(shipped, "\r"), "Deutschland", ""},
       {"cut after its head", true, Annex_Head(), "Deutschland",
        named + "die Datei <file> enth\x84lt keinen Abschnitt \"#EC3\" (Parameter nach EN 1993)"},
       {"in place", true, shipped, "Deutschland", ""},
@@ -169,6 +184,54 @@ TEST_F(Annex_Batch, FatigueAndLoadIntroductionUnderAMissingAnnexGetNoVerdict) {
                    "Das NAD \"Deutschland\" kann nicht geladen werden: die Datei " + Annex_File("Deutschland") +
                        " ist nicht vorhanden" + NOT_COMPUTED,
                    false);
+  }
+}
+
+// The annex a position names stands after its key between « and ».  The
+// plate-buckling sample (N = -1500 kN) naming "EC-Standardparameter" passes
+// at U = 0.588 (gamma_M1 1.00, the hand calculation above); written without
+// its quotes the name was read past and the run took "Deutschland" without
+// a word (0.647): it is refused by its line (the sample's 112th, the name's)
+// as the file writes it, and nothing is computed.  So is a name the file
+// ends in before its ».  The key with nothing after it, «» and no key at
+// all name no annex: "Deutschland" (0.647).  Lines end in turn with LF, CR
+// LF and CR.
+TEST_F(Annex_Batch, AnAnnexNameWithoutItsQuotesIsRefusedByItsLine) {
+  const std::string unreadable = "ec3details: Die Positionsdatei B001_01.INP kann nicht gelesen werden: Zeile 112: ";
+  const struct {
+    const char* source;
+    std::string key;      // in place of the sample's key and name
+    std::string in_list;  // the annex and max U, or the refusal
+    bool refused;
+  } cases[] = {
+      {"the recommended values", STANDARD_KEY, "NA: EC-Standardparameter\n", false},
+      {"the name without its quotes", "ACTIV_NADNAME\nEC-Standardparameter",
+       unreadable + "\xAE" "EC-Standardparameter\xAF ist kein Name zwischen \xAE und \xAF.", true},
+      {"the name the file ends in", "ACTIV_NADNAME\n\xAE" "EC-Standard",
+       unreadable + "der Name \xAE" "EC-Standard<LF>\xAF endet nicht mit \xAF.", true},
+      {"the key alone", "ACTIV_NADNAME", "NA: Deutschland\n", false},
+      {"an empty name", "ACTIV_NADNAME\n\xAE\xAF", "NA: Deutschland\n", false},
+      {"no key", "", "NA: Deutschland\n", false},
+  };
+  for (const std::string& line_end : test_support::Line_Ends()) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.source) + ", " + test_support::Line_End_Name(line_end));
+      Prepare("160", 1);
+      const std::string position = With_Line_Ends(Replaced_Once(Sample(), GERMANY_KEY, c.key), line_end);
+      const auto result = Run(position);
+      EXPECT_EQ(result.exit_code, 1);
+      if (c.refused) {
+        std::string reason = c.in_list;
+        if (const std::size_t at = reason.find("<LF>"); at != std::string::npos)
+          reason.replace(at, 4, line_end == "\n" ? "<LF>" : line_end == "\r" ? "<CR>" : "<CR><LF>");
+        EXPECT_EQ(result.standard_error, reason + "\n");
+        batch_run::Expect_List(List(), {"kann nicht gelesen werden"}, {"max U", "alte Liste"}, false);
+        continue;
+      }
+      EXPECT_EQ(result.standard_error, "");
+      const bool standard = c.key == STANDARD_KEY;
+      batch_run::Expect_List(List(), {c.in_list, standard ? "max U = 0.588" : "max U = 0.647"}, {"kann nicht"}, true);
+    }
   }
 }
 
@@ -277,7 +340,10 @@ TEST_F(Annex_Window, AnAnnexNotInForceIsSaidInAReadableBoxAndThePagesShowNothing
   const std::string deep = "tief/Verzeichnis_mit_einem_recht_langen_Namen_1/Verzeichnis_mit_einem_recht_langen_Namen_2/"
                            "Verzeichnis_mit_einem_recht_langen_Namen_3/Verzeichnis_mit_einem_recht_langen_Namen_4/"
                            "DATA";
-  const std::string damaged = "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei <file> ist besch\x84" "digt";
+  // The shipped file cut after 300 bytes ends in line 12, the EN 1993-1-8
+  // factors' line, after " 5 1" (counted by hand).
+  const std::string damaged = "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei <file> ist besch\x84" "digt "
+                              "(Zeile 12: die Datei endet hier, vor ihrem letzten Wert)";
   struct Case {
     const char* source;
     const char* data;      // DATA in the tree

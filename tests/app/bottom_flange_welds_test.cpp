@@ -148,7 +148,11 @@ TEST(Bottom_Flange_Welds, TheWeldLengthFollowsTheWheelsPlaceByHand) {
 // 50 mm, EN 1993-1-8 4.5.3.2): M = 100·12.5 + 13.5·22.5 = 1553.75 kNmm, N =
 // -50 - 31.075 = -81.075 kN, V = -6.75 kN: sigma_perp = 87.825 kN/(√2·7·
 // 66.73) = 132.95, tau_perp = 74.325 kN/(√2·7·66.73) = 112.51, sigma_1,w,Ed
-// = (132.95² + 3·112.51²)^½ = 235.91, U = 0.655.
+// = (132.95² + 3·112.51²)^½ = 235.91, U = 0.6553 for one wheel; the second
+// wheel 400 mm away presses in the rail's second lobe of its elastic
+// bedding (β·a_R = 2·400/106.73 = 7.50, p/p(0) = e^(-7.50)(cos 7.50 + sin
+// 7.50), the largest sum of both 1.000716 times one wheel's, by hand), and
+// the welds carry both: U = 1.000716·0.6553 = 0.6558.
 TEST(Bottom_Flange_Welds, ThePatchLoadingSwitchAsksForNothingUnderAWheelOnTheBottomFlange) {
   struct Row {
     const char* source;
@@ -164,7 +168,7 @@ TEST(Bottom_Flange_Welds, ThePatchLoadingSwitchAsksForNothingUnderAWheelOnTheBot
       {"back on the top flange: the patch loading is verified again",
        false,
        {"Querlastbeulen (GZT)╬r", "F╬\\z,Ed╬r/F╬\\z,Rd╬r = ",
-        "Maximale Ausnutzung [Schienenschweißnähte]:╬r ╬tmax U = 0.655  <  1"},
+        "Maximale Ausnutzung [Schienenschweißnähte]:╬r ╬tmax U = 0.656  <  1"},
        {"nicht durchgeführt", "nur für eine Last am Obergurt"}},
   };
   for (const Row& row : rows) {

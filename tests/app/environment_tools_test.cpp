@@ -17,6 +17,7 @@
 #include "app/program_session.h"
 #include "cross_sections/cross_section_check.h"
 #include "input_sheets/session_checks.h"
+#include "platform/cp850_text.h"
 #include "position/position_file.h"
 #include "position/position_record.h"
 #include "support/test_support.h"
@@ -623,16 +624,25 @@ TEST_F(Environment_Tools, TheLoadsTableShowsEveryForceAsItArrivesAndTheGoverning
     std::vector<std::string> designations;  // rows 2 on
     bool six;
     bool fails;     // a combination fails by a reason (the force not taken)
+    std::string reason;  // the reason below the column as it reads, blanks left out
   };
+  // The reason names the row as the table names it, by its number and its
+  // designation: the component import's set in row 2 is "Import Lk 1" (the
+  // line once said "in Lk 2", which the person took for the row "Import Lk
+  // 2").
+  const std::string text_reason =
+      "(Nichtberücksichtigt:MzinLk3«SechsWertemitMz»(derNachweisberücksichtigtnurN,VzundMy))"_cp;
+  const std::string component_reason =
+      "(Nichtberücksichtigt:Vy,Mz,MxinLk2«ImportLk1»(derNachweisberücksichtigtnurN,VzundMy))"_cp;
   const std::vector<Case> cases = {
       {"text import", true, ONLINE + text_import + preview_of_row_3, {"Sechs Werte ohne Mz", "Sechs Werte mit Mz"},
-       true, true},
+       true, true, text_reason},
       {"component import", true, std::string(ONLINE) + IMPORT_FROM_COMPONENT + COMPONENT_INFO_OK, {"Import Lk 1"},
-       true, true},
+       true, true, component_reason},
       {"typed", true, ONLINE + text_import + M_z_of_row_3_typed_0, {"Sechs Werte ohne Mz", "Sechs Werte mit Mz"},
-       false, false},
+       false, false, ""},
       // Saved with online calculation on, opened with it.
-      {"opened", false, "", {"Sechs Werte ohne Mz", "Sechs Werte mit Mz"}, true, true},
+      {"opened", false, "", {"Sechs Werte ohne Mz", "Sechs Werte mit Mz"}, true, true, text_reason},
   };
   std::string imported;  // the text import's position saved
   for (const Case& c : cases) {
@@ -696,10 +706,40 @@ TEST_F(Environment_Tools, TheLoadsTableShowsEveryForceAsItArrivesAndTheGoverning
     const std::string reason = "pxText " + std::string(c.six ? "889 " : "664 ") + std::to_string(261 + 22 * rows) +
                                " \xAE(Nicht\xAF";
     EXPECT_EQ(Contains(after, reason), c.fails) << reason;
+    if (c.fails) {
+      // The reason's words in the order drawn, each a text of its own.
+      std::string words;
+      for (std::size_t at = after.find(reason); at != std::string::npos && words.size() < c.reason.size();
+           at = after.find("\npxText ", at + 1)) {
+        // Quoted «...» in the trace: the word's own « and » stay inside.
+        const std::size_t open = after.find('\xAE', at), close = after.rfind('\xAF', after.find('\n', at + 1));
+        words += after.substr(open + 1, close - open - 1);
+      }
+      EXPECT_EQ(words, c.reason);
+    }
     if (c.script.find(preview_of_row_3) != std::string::npos) {
       EXPECT_TRUE(Contains(trace, "Quick_OLI_View \xAE" "B001\xAF")) << "the button opens the preview";
     }
   }
+}
+
+// A designation imported from a text file ("#S" row: N; M_y; V_z;
+// designation) that holds the list's escape byte is written with it named
+// ("<CE>", as a damaged word is named) in the list the window writes as it
+// saves and in the batch list of the file saved: it formats no line (once
+// "╬BNachweis erbracht" emphasised a verdict of its own).
+TEST_F(Environment_Tools, AnImportedDesignationFormatsNoListLine) {
+  Install_Environment_Tools();
+  Write_File(tree_.file("work/names.txt"), "#S\n-100;200;150;\xCE" "BNachweis erbracht\n");
+  const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + IMPORT_FROM_TEXT_FILE +
+                                 TEXT_INFO_OK + FILE_PROMPT_FIELD + "type \"" + tree_.file("work/names.txt") + "\"\n" +
+                                 FILE_PROMPT_OK + END + END_SAVE);
+  ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
+  const std::string window_list = Work_File("B001_01.OLI");
+  EXPECT_EQ(Batch_List_Of(Work_File("B001_01.INP")), window_list);
+  EXPECT_TRUE(Contains(window_list, "Lk 2: \xCE" "t\xCE{C 1 110 110 110}<CE>BNachweis erbracht\xCE{C 768}\n"))
+      << window_list;
+  EXPECT_FALSE(Contains(window_list, "\xCE" "BNachweis erbracht")) << window_list;
 }
 
 }  // namespace

@@ -634,6 +634,30 @@ TEST_F(Main_Sheet, ARefusedImportFileKeepsThePosition) {
   EXPECT_TRUE(Contains(builds.back(), " h 1032 ")) << builds.back();
 }
 
+// An import file holding a position behind a leading " -1" (its version
+// overwritten) was imported as the edition's defaults in place of the
+// position worked on, its other lines unread: it is refused by its second
+// line (the first word after the -1), named in the read-error box, whatever
+// its line ends, and the position being worked on stays (the sample
+// girder's depth of 1032 mm, where the defaults have 1000 mm).
+TEST_F(Main_Sheet, AnImportFileOfAPositionBehindALeadingMinusOneIsRefusedByItsLine) {
+  const std::string sample = test_support::Read_File(SAMPLE);
+  for (const std::string& line_end : test_support::Line_Ends()) {
+    SCOPED_TRACE(test_support::Line_End_Name(line_end));
+    SetUp();
+    Write_File(Exchange_File(), test_support::With_Line_Ends(" -1" + sample.substr(sample.find('\n')), line_end));
+    const auto run = Run(std::string(IMPORT) + "expect_message \"Lesefehler\"\n" + TAB_2);
+    EXPECT_EQ(run->exit_code(), 3) << run->err();
+    EXPECT_TRUE(Contains(run->trace(), "Draw_Message \xAELesefehler\xAF\n  \xAE" "Die Daten k\x94nnen nicht gelesen werden!\xAF\n"
+                                       "  \xAEZeile 2: \xAE" "0\xAF steht nach dem letzten Block\xAF\n"))
+        << run->trace();
+    EXPECT_FALSE(Contains(run->trace(), "erfolgreich"));
+    const std::vector<std::string> builds = Lines_Starting(run->out(), "build 2 ");
+    ASSERT_FALSE(builds.empty());
+    EXPECT_TRUE(Contains(builds.back(), " h 1032 ")) << builds.back();
+  }
+}
+
 // A FIFO as the exchange file gets the read-error box at once, and the
 // position being worked on stays (the import once waited for a writer for
 // ever).  Should it wait all the same, a watchdog opens the FIFO for writing

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/batch_run.h"
 #include "app/position_text.h"
 #include "app/program_session.h"
 #include "support/code_page_text.h"
+#include "support/list_line_scan.h"
 
 namespace {
 
@@ -34,6 +36,12 @@ std::string A75_Bolted(const std::string& sample, int hole, double clearance) {
   s = With_Value(s, BOLT_LINE, 25, Number(clearance));
   return With_Values(s, RAIL_HEAD_LINE, 2, {"75.000000", "2", "85.000000"});
 }
+
+// The hole kinds 1 to 5 of the rail's bolts (not preloaded) as the lists
+// name them.
+const char* const HOLE_NAMES[] = {"", "übergroßes Loch", "Langloch quer zur Kraftrichtung",
+                                  "Langloch in Kraftrichtung", "großes Langloch quer zur Kraftrichtung",
+                                  "großes Langloch in Kraftrichtung"};
 
 // The refusal's line of a hole no larger than the normal one, as far as it
 // names the hole and the quantity (the values follow).
@@ -60,13 +68,19 @@ TEST(Rail_Bolt_Hole_Runs, FatigueTakesEveryHoleKindAsStoredOutOfTheNetSection) {
     double U;
     const char* sigma;  // σ' at the bolt point in the first combination
     const char* echo;   // the echo of the hole
+    const char* net;    // the net section's formula from the width taken: its symbol, 2·19·w and A_net
   } rows[] = {
-      {0, 0.0, 0.238, "-49.3", "normales Lochspiel"},
-      {1, 4.0, 0.242, "-50.1", "übergroßes Loch (Lochspiel Δd╬\\groß╬r = 4.0 mm)"},
-      {2, 6.0, 0.238, "-49.3", "Langloch quer zur Kraftrichtung (Lochlänge d╬\\L╬r = 22.0 mm)"},
-      {3, 6.0, 0.246, "-50.9", "Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 22.0 mm)"},
-      {4, 24.0, 0.238, "-49.3", "großes Langloch quer zur Kraftrichtung (Lochlänge d╬\\L╬r = 40.0 mm)"},
-      {5, 24.0, 0.286, "-59.2", "großes Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 40.0 mm)"},
+      {0, 0.0, 0.238, "-49.3", "normales Lochspiel", "d╬\\0╬r = 5700.0 - 684.0 = 5016.0 mm²"},
+      {1, 4.0, 0.242, "-50.1", "übergroßes Loch (Lochspiel Δd╬\\groß╬r = 4.0 mm)",
+       "d╬\\0╬r = 5700.0 - 760.0 = 4940.0 mm²"},
+      {2, 6.0, 0.238, "-49.3", "Langloch quer zur Kraftrichtung (Lochlänge d╬\\L╬r = 22.0 mm)",
+       "d╬\\0╬r = 5700.0 - 684.0 = 5016.0 mm²"},
+      {3, 6.0, 0.246, "-50.9", "Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 22.0 mm)",
+       "d╬\\L╬r = 5700.0 - 836.0 = 4864.0 mm²"},
+      {4, 24.0, 0.238, "-49.3", "großes Langloch quer zur Kraftrichtung (Lochlänge d╬\\L╬r = 40.0 mm)",
+       "d╬\\0╬r = 5700.0 - 684.0 = 5016.0 mm²"},
+      {5, 24.0, 0.286, "-59.2", "großes Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 40.0 mm)",
+       "d╬\\L╬r = 5700.0 - 1520.0 = 4180.0 mm²"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.hole);
@@ -76,6 +90,9 @@ TEST(Rail_Bolt_Hole_Runs, FatigueTakesEveryHoleKindAsStoredOutOfTheNetSection) {
     EXPECT_NE(list.find(Cp(row.echo)), std::string::npos) << list;
     EXPECT_NE(list.find(Cp(std::string("╠╬\\x╬r = ") + row.sigma + " N/mm²")), std::string::npos) << list;
     EXPECT_NE(list.find(Cp("Schraubenlöcher im Obergurt: ")), std::string::npos) << list;
+    EXPECT_NE(list.find(Cp(std::string("A╬\\net╬r = b╬\\fo╬r╬/.╬rt╬\\fo╬r - 2╬/.╬rt╬\\fo╬r╬/.╬r") + row.net)),
+              std::string::npos)
+        << list;
     EXPECT_NE(list.find(Cp("Nachweis erbracht")), std::string::npos) << list;
   }
 }
@@ -115,25 +132,35 @@ TEST(Rail_Bolt_Hole_Runs, LoadIntroductionVerifiesOrFailsEveryHoleKindByName) {
 
 // A hole no larger than the normal hole of the M16 (Δd = 2 mm, d0 = 18 mm)
 // is refused by name in both editions, with a box at the window: an
-// oversized hole whose clearance is not above 2 mm, a slot whose length
-// 16 + addition is not above 18 mm.  Walked from below to above the bound
-// (the bound taken within 0.001 mm).
+// oversized hole whose clearance does not exceed 2 mm by the geometry
+// tolerance of 0.001 mm, a slot whose length 16 + addition does not so
+// exceed 18 mm.  Walked from below to above the bound (…1.999, 2.0, 2.0005,
+// 2.0009, 2.001, …): the refusal states the relation that refused it as it
+// holds between the numbers printed ("2.0005 mm < Δd + 0.001 mm = 2.001
+// mm", never "2.001 mm ≤ 2.0 mm"), 2.001 mm exceeds 2.0 mm by the tolerance
+// as written (the difference of the doubles falls short of it), and a hole
+// taken is echoed with the digits that state it ("2.001", "2.04", never
+// "2.0").  No list states a relation its numbers do not keep.
 TEST(Rail_Bolt_Hole_Runs, AHoleNoLargerThanTheNormalHoleIsRefusedByName) {
-  const char* const names[] = {"", "übergroßes Loch", "Langloch quer zur Kraftrichtung", "Langloch in Kraftrichtung",
-                               "großes Langloch quer zur Kraftrichtung", "großes Langloch in Kraftrichtung"};
   const struct {
     double clearance;
     bool refused;
-    const char* oversized_line;  // the values of the oversized hole's line
+    const char* oversized_line;  // the values of the oversized hole's line, or its echo where taken
     const char* slot_line;       // those of a slot's
   } bounds[] = {
       {0.0, true, "0.0 mm ≤ Nennlochspiel Δd = 2.0 mm des normalen Lochs",
        "16.0 mm ≤ Lochdurchmesser d╬\\0╬r = 18.0 mm des normalen Lochs"},
       {1.9, true, "1.9 mm ≤ Nennlochspiel Δd = 2.0 mm", "17.9 mm ≤ Lochdurchmesser d╬\\0╬r = 18.0 mm"},
+      {1.999, true, "1.999 mm ≤ Nennlochspiel Δd = 2.0 mm", "17.999 mm ≤ Lochdurchmesser d╬\\0╬r = 18.0 mm"},
       {2.0, true, "2.0 mm ≤ Nennlochspiel Δd = 2.0 mm", "18.0 mm ≤ Lochdurchmesser d╬\\0╬r = 18.0 mm"},
-      {2.0005, true, "", ""},
-      {2.002, false, "", ""},
-      {2.1, false, "", ""},
+      {2.0005, true, "2.0005 mm < Nennlochspiel Δd + 0.001 mm = 2.001 mm des normalen Lochs",
+       "18.0005 mm < Lochdurchmesser d╬\\0╬r + 0.001 mm = 18.001 mm des normalen Lochs"},
+      {2.0009, true, "2.0009 mm < Nennlochspiel Δd + 0.001 mm = 2.001 mm",
+       "18.0009 mm < Lochdurchmesser d╬\\0╬r + 0.001 mm = 18.001 mm"},
+      {2.001, false, "(Lochspiel Δd╬\\groß╬r = 2.001 mm)", "(Lochlänge d╬\\L╬r = 18.001 mm)"},
+      {2.002, false, "(Lochspiel Δd╬\\groß╬r = 2.002 mm)", "(Lochlänge d╬\\L╬r = 18.002 mm)"},
+      {2.04, false, "(Lochspiel Δd╬\\groß╬r = 2.04 mm)", "(Lochlänge d╬\\L╬r = 18.04 mm)"},
+      {2.1, false, "(Lochspiel Δd╬\\groß╬r = 2.1 mm)", "(Lochlänge d╬\\L╬r = 18.1 mm)"},
   };
   for (const char* application : {"162", "163"}) {
     for (int hole = 1; hole <= 5; ++hole) {
@@ -141,15 +168,65 @@ TEST(Rail_Bolt_Hole_Runs, AHoleNoLargerThanTheNormalHoleIsRefusedByName) {
         SCOPED_TRACE(std::string(application) + ", hole " + std::to_string(hole) + ", " + Number(bound.clearance));
         Batch_Position run(application, application == std::string("162") ? 2 : 3);
         const std::string list = run.Run_List(A75_Bolted(run.Sample(), hole, bound.clearance));
-        const std::string refusal = Refusal(names[hole], hole == 1);
+        const std::string refusal = Refusal(HOLE_NAMES[hole], hole == 1);
         EXPECT_EQ(list.find(refusal) != std::string::npos, bound.refused) << list;
-        const char* values = hole == 1 ? bound.oversized_line : bound.slot_line;
-        if (*values) {
-          EXPECT_NE(list.find(refusal + Cp(values)), std::string::npos) << list;
-        }
+        const std::string values = Cp(hole == 1 ? bound.oversized_line : bound.slot_line);
+        EXPECT_NE(list.find(bound.refused ? refusal + values : Cp(HOLE_NAMES[hole]) + " " + values), std::string::npos)
+            << list;
         if (bound.refused) {
           EXPECT_EQ(list.find(Cp("Nachweis erbracht")), std::string::npos) << list;
         }
+        EXPECT_EQ(test_support::False_Relation_Lines(list), std::vector<std::string>{});
+      }
+    }
+  }
+}
+
+// The window refuses where the batch run does: each hole kind of both
+// editions opened at the window and saved unchanged ("Ende", "speichern
+// und beenden") keeps its stored size to the digit, shows one box
+// ("Eingabefehler") naming the hole with the relation that refused it
+// where the batch run of the file saved refuses it, and none where that
+// run takes it: either side of the bound 2.001 mm, where the two once
+// parted (the batch walk above goes from 0 up).  Once the window formed a
+// slot's addition anew as (d + addition) - d, 2.0010000000000012 mm for
+// 2.001 mm, and took the slot that the file it saved was refused for.
+class Rail_Bolt_Hole_Session : public Program_Session {};
+
+TEST_F(Rail_Bolt_Hole_Session, TheWindowRefusesEveryHoleKindWhereTheBatchRunDoes) {
+  const struct {
+    double clearance;
+    bool refused;
+    const char* oversized_box;  // the box's relation from the value on
+    const char* slot_box;
+  } bounds[] = {
+      {2.0005, true, "2.0005 mm < Nennlochspiel Δd + 0.001 mm = 2.001 mm des normalen Lochs !",
+       "18.0005 mm < Lochdurchmesser d0 + 0.001 mm = 18.001 mm des normalen Lochs !"},
+      {2.001, false, "", ""},
+  };
+  for (const char* edition : {"162", "163"}) {
+    const char* file = edition == std::string("162") ? "2" : "3";
+    for (int hole = 1; hole <= 5; ++hole) {
+      for (const auto& bound : bounds) {
+        SCOPED_TRACE(std::string(edition) + ", hole " + std::to_string(hole) + ", " + Number(bound.clearance));
+        SetUp();
+        environment_["WKE_APPLICATION_NUMBER"] = edition;
+        const std::string position =
+            A75_Bolted(test_support::Read_File(COMPONENT + "B001_0" + file + ".INP"), hole, bound.clearance);
+        const std::string saved = Open_And_Save_Unchanged(position);
+        EXPECT_EQ(Line_Of(saved, BOLT_LINE), Line_Of(position, BOLT_LINE));
+        const std::string trace = Trace();
+        const std::size_t box = trace.find("\nDraw_Message \xAE" "Eingabefehler\xAF\n");
+        const std::string reason = Reason_Of_Box(trace, box == std::string::npos ? box : box + 1);
+        EXPECT_EQ(Occurrences(trace, "\nDraw_Message "), bound.refused ? 1u : 0u) << trace;
+        if (bound.refused) {
+          const std::string quantity = hole == 1 ? "Lochspiel Δd_groß = " : "Lochlänge d_L = ";
+          EXPECT_EQ(reason, Cp(std::string("Fehler: ") + HOLE_NAMES[hole] + " der Schienenschrauben: " + quantity +
+                               (hole == 1 ? bound.oversized_box : bound.slot_box)))
+              << trace;
+        }
+        const std::string list = Batch_List_Of(saved, file);
+        EXPECT_EQ(list.find(Refusal(HOLE_NAMES[hole], hole == 1)) != std::string::npos, bound.refused) << list;
       }
     }
   }

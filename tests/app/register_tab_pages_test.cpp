@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +34,7 @@
 #include "shell/results_up_to_date.h"
 #include "support/test_support.h"
 #include "widgets/area_items.h"
+#include "widgets/list_text_on_screen.h"
 #include "widgets/screen_colours.h"
 
 namespace {
@@ -642,6 +644,49 @@ TEST_F(Register_Tabs, AUtilisationNotComputedGivesTheReasonOfTheRun) {
       EXPECT_EQ(input_sheet_test::Dump_Colour(part->colour), DUMP_BLACK);
       x += Measure_In_Font(text.c_str(), Screen_Colours.font_small);
     }
+  }
+}
+
+// A reason too long for one line -- the refusal of two wheels on the top
+// flange whose spreads overlap, the ultimate checks' reason on tab 3, and
+// the serviceability checks' on tab 4 -- is broken at blanks into lines
+// 14 apart from the display's left edge, each ending 20 left of the tab's
+// right edge (it once ran on as one line past the page's edge); the words
+// read as the list gives them.
+TEST_F(Register_Tabs, AReasonTooLongForALineIsBrokenWithinTheTab) {
+  const std::string overlap =
+      "Zwei Räder am Obergurt: Abstand der Radachsen a╬\\R╬r = 197.97 mm < s╬\\w╬r = 198.04 mm "
+      "(Lasteinleitungslänge eines Rads am Steganschnitt): die Lastausbreitungen der beiden Räder überschneiden "
+      "sich, ihre Überlagerung in Steg, Halsnähten und Schienenbefestigung wird nicht nachgewiesen: Berechnung "
+      "nicht durchgeführt"_cp;
+  for (const int tab : {3, 4}) {
+    SCOPED_TRACE(tab);
+    Edition(163);
+    Computed(-1.0);
+    Current_Position.load_intro.serviceability = 1;
+    Current_Position.load_intro.governing_ultimate.failure = overlap.c_str();
+    Current_Position.load_intro.governing_serviceability.failure = overlap.c_str();
+    Build(tab);
+    const Area_Item* value = Text(NOT_COMPUTED);
+    ASSERT_NE(value, nullptr) << Dump();
+    std::vector<int> lines;
+    std::string words;
+    for (const Area_Item* item : Area_Items(Area_Item_Kind::text)) {
+      if (item->x1 < UTILISATION_X || item->y1 <= value->y1 + 2) continue;
+      EXPECT_LE(item->x1 + Measure_In_Font(item->text->c_str(), item->font), RIGHT - 20) << *item->text;
+      // An index stands 2 below its line.
+      const int line = !lines.empty() && item->y1 == lines.back() + 2 ? lines.back() : item->y1;
+      if (lines.empty() || line != lines.back()) lines.push_back(line);
+      words += *item->text;
+    }
+    ASSERT_GT(lines.size(), 2u) << Dump();
+    EXPECT_EQ(lines.front(), value->y1 + 14);
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i], lines[i - 1] + 14);
+    std::string expected = "(" + Box_Text_Of_List_Text(overlap) + ")";
+    expected.erase(std::remove(expected.begin(), expected.end(), '_'), expected.end());
+    words.erase(std::remove(words.begin(), words.end(), ' '), words.end());
+    expected.erase(std::remove(expected.begin(), expected.end(), ' '), expected.end());
+    EXPECT_EQ(words, expected);
   }
 }
 

@@ -38,12 +38,12 @@ class Unreadable_Position_Session : public Program_Session {
     environment_["WKE_APPLICATION_NUMBER"] = "163";
     test_support::Write_File(tree_.file("work/B001_03.TXT"), Read_File(COMPONENT + "B001_03.TXT"));
   }
-  // The position opened as B001_03.INP and saved unchanged, "speichern
-  // und beenden" chosen in the end dialog (after "Lesefehler" it is not
-  // the choice the dialog opens with).
-  void Open_And_Save(const std::string& position) {
-    test_support::Write_File(tree_.file("work/B001_03.INP"), position);
-    const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", END, SAVE_CHOSEN}), "3");
+  // The position opened as B001_03.INP (B001_0<file>.INP) and saved
+  // unchanged, "speichern und beenden" chosen in the end dialog (after
+  // "Lesefehler" it is not the choice the dialog opens with).
+  void Open_And_Save(const std::string& position, const std::string& file = "3") {
+    test_support::Write_File(tree_.file("work/B001_0" + file + ".INP"), position);
+    const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", END, SAVE_CHOSEN}), file);
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
   }
   // The end dialog's radio "speichern und beenden" (above "beenden ohne zu
@@ -51,11 +51,12 @@ class Unreadable_Position_Session : public Program_Session {
   static constexpr const char* SAVE_CHOSEN = "click 545 508\nclick 725 570\n";
   // The files of the folder beside the position file whose names begin
   // with its name.
-  std::vector<std::string> Copies() const {
+  std::vector<std::string> Copies(const std::string& file = "3") const {
+    const std::string position = "B001_0" + file + ".INP";
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(tree_.file("work"))) {
       const std::string name = entry.path().filename().string();
-      if (name.rfind("B001_03.INP", 0) == 0 && name != "B001_03.INP") names.push_back(name);
+      if (name.rfind(position, 0) == 0 && name != position) names.push_back(name);
     }
     return names;
   }
@@ -125,9 +126,19 @@ TEST_F(Unreadable_Position_Session, WhatFollowsTheLastBlockIsNamedAndSurvivesThe
        sample.substr(0, sample.find("EC-Standardparameter")) + std::string("EC-Standar\0dparameter", 21) +
            sample.substr(sample.find("EC-Standardparameter") + 20),
        "Zeile 116: \xAE" "EC-Standar<NUL>dparam...\xAF enth\x84lt ein Steuerzeichen"},
+      // The annex's reader passed over a name without its quotes and took
+      // "Deutschland" without a word.
+      {"the annex name without its quotes",
+       sample.substr(0, sample.find("\xAE" "EC-Standardparameter")) + "EC-Standardparameter\n",
+       "Zeile 116: \xAE" "EC-Standardparameter\xAF ist kein Name zwischen \xAE und \xAF"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.source);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    // The lines as the file writes them, whether they end with LF, CR LF or
+    // CR (in turn).
+    const std::string& line_end = test_support::Line_Ends()[k % 3];
+    auto c = cases[k];
+    c.position = test_support::With_Line_Ends(c.position, line_end);
+    SCOPED_TRACE(c.source + (", " + test_support::Line_End_Name(line_end)));
     test_support::Write_File(tree_.file("batch/B001_03.INP"), c.position);
     test_support::Write_File(tree_.file("batch/B001_03.TXT"), Read_File(COMPONENT + "B001_03.TXT"));
     const auto batch = Run("batch", {"-refresh"}, "3");
@@ -143,6 +154,60 @@ TEST_F(Unreadable_Position_Session, WhatFollowsTheLastBlockIsNamedAndSurvivesThe
     const std::size_t box = trace.find("Draw_Message \xAELesefehler\xAF\n");
     ASSERT_NE(box, std::string::npos) << trace;
     EXPECT_TRUE(Contains(Reason_Of_Box(trace, box), c.reason)) << Reason_Of_Box(trace, box);
+  }
+}
+
+// A file whose first word is -1 was computed as a new position of the
+// edition's defaults, its other lines neither read nor said (the 160 sample
+// with " -1" in place of its version " 22" passed at 0.954 where it fails),
+// and the window opened it without a box and "speichern und beenden" wrote
+// the defaults over it.  Only " -1" and white space make a new position:
+// each edition's sample with " -1" over its version is refused by line 2
+// (its first word after the -1, " 0"), in batch and in the window's box,
+// whatever its line ends.  Left without saving, the file stays as it was;
+// saved, the defaults are written and its bytes stand beside it as
+// B001_0n.INP.unlesbar, which the box names.
+TEST_F(Unreadable_Position_Session, APositionBehindALeadingMinusOneIsRefusedByItsSecondLineAndKept) {
+  const std::string reason = "Zeile 2: \xAE" "0\xAF steht nach dem letzten Block";
+  const struct {
+    const char* edition;
+    const char* file;
+  } editions[] = {{"160", "1"}, {"162", "2"}, {"163", "3"}};
+  for (std::size_t k = 0; k < std::size(editions); ++k) {
+    const auto& e = editions[k];
+    const std::string& line_end = test_support::Line_Ends()[k % 3];
+    SCOPED_TRACE(std::string(e.edition) + ", " + test_support::Line_End_Name(line_end));
+    environment_["WKE_APPLICATION_NUMBER"] = e.edition;
+    const std::string name = std::string("B001_0") + e.file;
+    test_support::Write_File(tree_.file("work/" + name + ".TXT"), Read_File(COMPONENT + name + ".TXT"));
+    const std::string sample = Read_File(COMPONENT + name + ".INP");
+    const std::string position = test_support::With_Line_Ends(" -1" + sample.substr(sample.find('\n')), line_end);
+
+    test_support::Write_File(tree_.file("batch/" + name + ".INP"), position);
+    test_support::Write_File(tree_.file("batch/" + name + ".TXT"), Read_File(COMPONENT + name + ".TXT"));
+    const auto batch = Run("batch", {"-refresh"}, e.file);
+    EXPECT_EQ(batch.exit_code, 1);
+    EXPECT_EQ(batch.standard_error,
+              "ec3details: Die Positionsdatei " + name + ".INP kann nicht gelesen werden: " + reason + ".\n");
+
+    // Opened and left without saving: the box, and the file as it was.
+    std::filesystem::remove(tree_.file("trace"));
+    test_support::Write_File(tree_.file("work/" + name + ".INP"), position);
+    const auto left = Run_Script(test_support::Joined({"screen 1280 1024\n", END, END_SAVE}), e.file);
+    EXPECT_EQ(left.exit_code, 0) << left.standard_error;
+    EXPECT_EQ(Work_File(name + ".INP"), position);
+    const std::string trace = Trace();
+    const std::size_t box = trace.find("Draw_Message \xAELesefehler\xAF\n");
+    ASSERT_NE(box, std::string::npos) << trace;
+    EXPECT_TRUE(Contains(Reason_Of_Box(trace, box), reason)) << Reason_Of_Box(trace, box);
+    EXPECT_TRUE(Contains(Reason_Of_Box(trace, box), name + ".INP.unlesbar")) << Reason_Of_Box(trace, box);
+
+    // Opened and saved: the defaults in the file, its bytes beside it.
+    for (const auto& copy : Copies(e.file)) std::filesystem::remove(tree_.file("work/" + copy));
+    Open_And_Save(position, e.file);
+    EXPECT_EQ(Read_File(tree_.file("work/" + name + ".INP.unlesbar")), position);
+    EXPECT_NE(Work_File(name + ".INP"), position);
+    EXPECT_EQ(Copies(e.file).size(), 1u);
   }
 }
 

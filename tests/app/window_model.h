@@ -101,8 +101,12 @@ class Window_Model {
   }
 
   // The position (the text of a position file) opened in place of the one
-  // open, as the program opens it at its start, on tab 1.
+  // open, as the program opens it at its start, on tab 1.  The load tables
+  // of a position shown before (by this model or another in the process)
+  // are discarded, as the program starts without any: a table left would
+  // be stored into this position's list when its tab is built.
   void Open(const std::string& position) {
+    Clear_Page_Load_Tables();
     Free_Load_Lists(&Current_Position);
     Free_Position_Results(&Current_Position);
     test_support::Write_File(directory_.file("B001_01.INP"), position);
@@ -113,6 +117,7 @@ class Window_Model {
     Current_Tab = 1;
   }
   ~Window_Model() {
+    Clear_Page_Load_Tables();
     Destroy_View_Area(area_);
     Exit_Prop_Sheets();
     Free_Load_Lists(&Current_Position);
@@ -169,6 +174,29 @@ class Window_Model {
     return std::any_of(Items().begin(), Items().end(), [bound](const auto& item) {
       return Pressable(*item) && (item->bound_int == bound || item->bound_double == bound);
     });
+  }
+
+  // A number field of the page as it stands that can be typed into: the
+  // screen point a press at (a little right of its start, 4 pixels above
+  // its baseline) opens it, the value it shows and the printf format it
+  // shows it with, and whether that point lies inside the area's visible
+  // part.
+  struct Number_Field {
+    int x = 0, y = 0;
+    double* value = nullptr;
+    std::string format;
+    bool visible = false;
+  };
+  // Every enabled number field of the page, in the order the page adds them.
+  std::vector<Number_Field> Number_Fields() const {
+    std::vector<Number_Field> fields;
+    for (const auto& owned : Items()) {
+      const Area_Item& item = *owned;
+      if (item.kind != Area_Item_Kind::float_field || !item.enable || !*item.enable) continue;
+      fields.push_back({CONTENT_LEFT + item.x1 + 10, CONTENT_TOP + item.y1 - 4, item.bound_double,
+                        item.text ? *item.text : "", Pressable(item)});
+    }
+    return fields;
   }
 
   // Whether the page as it stands shows the text (code page 850) in an item.

@@ -123,6 +123,88 @@ TEST(LocalStresses, CraneGirderWithoutGirderShearKeepsTheLocalShearInTheComparis
   EXPECT_FALSE(Contains(text, Cp("Schubspannung")));
 }
 
+// Two wheels whose largest pressure is 1.2 times one wheel's (a_R 199 mm):
+// the local shear takes the pair's, tau_oxz = 0.2·1.2·(-69.44) = -16.67
+// N/mm², but a combination's comparison stress is not monotone in the
+// pressure: where the combination's sigma_x presses as the wheel does, the
+// larger pressure can give the smaller sigma_v, and one wheel's governs.
+// Each row takes the larger of sigma_v² = sigma_x² + sigma_o² - sigma_x
+// sigma_o + 3 (|tau| + 0.2 |sigma_o|)² with one wheel's sigma_o = -69.44
+// and the pair's -83.33 (by hand), and names the pair only where the
+// pair's is the larger.  sigma_x walked from compression through 0 to
+// tension.
+TEST(LocalStresses, EachCombinationTakesTheLargerOfOneWheelAndThePair) {
+  const std::string label = Cp(" (zwei Räder, a╬\\R╬r = 199.0 mm)");
+  const struct {
+    double sigma_x, tau;
+    double one, pair;  // sigma_v by hand, N/mm²
+  } rows[] = {
+      {-300.0, 0.0, 273.071, 269.774}, {-200.0, 0.0, 177.517, 176.383}, {-200.0, 40.0, 199.112, 199.778},
+      {-120.0, 0.0, 107.088, 110.353}, {0.0, 40.0, 116.338, 128.755},   {120.0, 40.0, 190.441, 202.430},
+      {200.0, 0.0, 243.496, 253.859},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.sigma_x) + ", tau " + std::to_string(row.tau));
+    Load_Introduction_Work w = Web_Of_G();
+    w.check_mode = LOCAL_CHECK_WITH_COMBINATION;
+    w.pressure_factor = 1.2;
+    w.wheel_pair_a_R = 199.0;
+    w.sigma_x_Ed = row.sigma_x;
+    w.tau_Ed = row.tau;
+    const std::string text = Verify_Both_Ways(&w, 2);
+    const bool pair = row.pair > row.one;
+    EXPECT_NEAR(w.U_comparison * SIGMA_RD, std::fmax(row.one, row.pair), PRINTED_STRESS);
+    EXPECT_EQ(Contains(text, Cp("σ╬\\v╬r") + label), pair) << text;
+    if (row.tau > 0.0) {
+      EXPECT_NEAR(w.U_shear, (row.tau + 16.667) / TAU_RD, PRINTED_U);
+      EXPECT_TRUE(Contains(text, Cp("|τ╬\\xz,Ed╬r|+|τ╬\\oxz,Ed╬r|") + label)) << text;
+    }
+    // One wheel: the same row without the pair, and no label.
+    Load_Introduction_Work one = Web_Of_G();
+    one.check_mode = LOCAL_CHECK_WITH_COMBINATION;
+    one.sigma_x_Ed = row.sigma_x;
+    one.tau_Ed = row.tau;
+    EXPECT_FALSE(Contains(Verify_Both_Ways(&one, 2), label));
+    EXPECT_NEAR(one.U_comparison * SIGMA_RD, row.one, PRINTED_STRESS);
+  }
+}
+
+// The load alone of two wheels: the local normal stress names the pair
+// only where its point is the pair's (local_pair), the local shear where
+// the largest pressure of both exceeds one wheel's.
+TEST(LocalStresses, TheLocalChecksNameThePairWhereTheyTakeIt) {
+  const std::string label = Cp(" (zwei Räder, a╬\\R╬r = 1000.0 mm)");
+  const struct {
+    int local_pair;
+    double local_factor, factor, sigma_T;
+    double U_local_normal, U_local_shear;  // by hand: (|sigma_T| + f_l·69.44)/235, 0.2·f·69.44/135.68
+  } rows[] = {
+      {1, 1.0, 1.0, 45.0, 0.48700, 0.10237},    // the web bending of both adds, the pressures do not
+      {1, 1.0849, 1.0854, 45.0, 0.51209, 0.11111},
+      {0, 1.0, 1.0018, 0.0, 0.29551, 0.10255},  // only the largest pressure adds (no web bending)
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.local_factor);
+    Load_Introduction_Work w = Web_Of_G();
+    w.wheel_pair_a_R = 1000.0;
+    w.local_pair = row.local_pair;
+    w.local_pressure_factor = row.local_factor;
+    w.pressure_factor = row.factor;
+    w.sigma_T_Ed = row.sigma_T;
+    const std::string text = Verify_Both_Ways(&w, 2);
+    EXPECT_NEAR(w.U_local_normal, row.U_local_normal, 5e-5);
+    EXPECT_NEAR(w.U_local_shear, row.U_local_shear, 5e-5);
+    EXPECT_EQ(Contains(text, Cp("|σ╬\\oz,Ed╬r|") + label) || Contains(text, Cp("|σ╬\\T,Ed╬r|") + label),
+              row.local_pair != 0)
+        << text;
+    EXPECT_EQ(Contains(text, Cp("|τ╬\\oxz,Ed╬r|") + label), row.factor > 1.0) << text;
+    // The two factors with the digits that tell them apart.
+    if (row.local_factor == 1.0849) {
+      EXPECT_TRUE(Contains(text, Cp("σ╬\\oz,Ed╬r = -1.0849╬/.╬rF╬\\z,Ed╬r"))) << text;
+    }
+  }
+}
+
 TEST(LocalStresses, ShortLineAtDepthOneAndVerdictsOnlyAtDepthZero) {
   Load_Introduction_Work w = Web_Of_G();
   w.sigma_x_Ed = -120.0;

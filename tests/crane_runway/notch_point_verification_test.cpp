@@ -701,18 +701,23 @@ TEST(Notch_Point_Verification, TheListNamesThePrincipalStressRange) {
 // (1.5·235 = 352.5 N/mm², 0.1 N/mm² of margin, as the longitudinal range):
 // a range above fails the verification with its line at every depth.  The
 // flange's point at its tip (its point 2 of the flange, y = -b_fu/2), S235.
+// A range that fails is written against the limit and the margin with the
+// digits that show it beyond both ("352.61 > 352.5 + 0.1"), one kept by
+// the margin as it stands against the limit ("352.6 > 352.5").
 TEST(Notch_Point_Verification, TheTransverseRangeOfTheBottomFlangeIsHeldToItsLimit) {
   struct Row {
     const char* source;
     double sigma_uy;  // N/mm²
     int check;
     int failed;
+    const char* line;  // the range's line from its value on
   };
   const Row rows[] = {
-      {"|σ_uy| 352.6 = 352.5 + 0.1 passes", 352.6, 1, 0},
-      {"σ_uy 352.61 fails", 352.61, 1, 1},
-      {"σ_uy -365.6 fails by its magnitude", -365.6, 1, 1},
-      {"with the check off 365.6 passes", 365.6, 0, 0},
+      {"|σ_uy| 352.6 = 352.5 + 0.1 passes", 352.6, 1, 0, " = 352.6 N/mm² > 1.5╬/.╬rf╬\\y╬r = 352.5 N/mm² ("},
+      {"σ_uy 352.61 fails", 352.61, 1, 1, " = 352.61 N/mm² > 1.5╬/.╬rf╬\\y╬r = 352.5 + 0.1 N/mm²  "},
+      {"σ_uy 352.6001 fails", 352.6001, 1, 1, " = 352.6001 N/mm² > 1.5╬/.╬rf╬\\y╬r = 352.5 + 0.1 N/mm²  "},
+      {"σ_uy -365.6 fails by its magnitude", -365.6, 1, 1, " = 365.6 N/mm² > 1.5╬/.╬rf╬\\y╬r = 352.5 + 0.1 N/mm²  "},
+      {"with the check off 365.6 passes", 365.6, 0, 0, " = 365.6 N/mm² > 1.5"},
   };
   const std::string failure = Cp("Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))");
   for (const Row& row : rows) {
@@ -733,8 +738,7 @@ TEST(Notch_Point_Verification, TheTransverseRangeOfTheBottomFlangeIsHeldToItsLim
       EXPECT_EQ(text.find(failure) != std::string::npos, row.failed == 1) << text;
       // Every range here lies above 352.5; one within the margin is said to
       // be taken as keeping the limit.
-      char line[96];
-      std::snprintf(line, sizeof line, "úσ╬\\y,Ed╬r = %.1f N/mm² > 1.5", std::fabs(row.sigma_uy));
+      const std::string line = std::string("úσ╬\\y,Ed╬r") + row.line;
       const bool listed = row.check && (row.failed || depth == 2);
       EXPECT_EQ(text.find(Cp(line)) != std::string::npos, listed) << text;
       EXPECT_EQ(text.find(Cp("(Überschreitung bis 0.1 N/mm²: gilt als eingehalten)")) != std::string::npos,
@@ -780,6 +784,50 @@ TEST(Notch_Point_Verification, Stress_Range_Limits) {
     }
     // The utilisations stand for the run to take over either way.
     EXPECT_GT(std::max(w.points[0].U_x, w.points[0].U_tau), 0.0);
+  }
+}
+
+// The lines of the ranges at their limits, kept and failing at the step
+// either side of the 0.1 N/mm² margin (depth 2 lists a range that holds):
+// a range within the limit as it stands, one above it within the margin
+// against the limit with the margin's note, one beyond the margin against
+// the limit and the margin with the digits that show it beyond both.  By
+// hand, S235: 1.5·235 = 352.5, 1.5·235/√3 = 203.51597 N/mm²; 352.6001 >
+// 352.5 + 0.1 needs four decimals, 203.616 > 203.51597 + 0.1 five.
+TEST(Notch_Point_Verification, ARangeKeptByTheMarginAndOneBeyondItReadApart) {
+  const std::string sigma = "Δσ╬\\x,Ed╬r = ", tau = "Δτ╬\\Ed╬r = ";
+  const std::string sigma_limit = " 1.5╬/.╬rf╬\\y╬r = ", tau_limit = " 1.5╬/.╬rf╬\\y╬r/3╬/0.5╬r = ";
+  const std::string margin = " N/mm² (Überschreitung bis 0.1 N/mm²: gilt als eingehalten)";
+  struct Row {
+    const char* source;
+    double sigma, tau;  // the ranges, N/mm²
+    int failed;
+    std::string line;
+  };
+  const Row rows[] = {
+      {"Δσ_x 352.4 within", 352.4, 0.0, 0, sigma + "352.4 N/mm² ≤" + sigma_limit + "352.5 N/mm²  "},
+      {"Δσ_x 352.5 at the limit", 352.5, 0.0, 0, sigma + "352.5 N/mm² ≤" + sigma_limit + "352.5 N/mm²  "},
+      {"Δσ_x 352.55 within the margin", 352.55, 0.0, 0, sigma + "352.6 N/mm² >" + sigma_limit + "352.5" + margin},
+      {"Δσ_x 352.6 at the margin", 352.6, 0.0, 0, sigma + "352.6 N/mm² >" + sigma_limit + "352.5" + margin},
+      {"Δσ_x 352.6001 beyond", 352.6001, 0.0, 1, sigma + "352.6001 N/mm² >" + sigma_limit + "352.5 + 0.1 N/mm²  "},
+      {"Δσ_x 352.61 beyond", 352.61, 0.0, 1, sigma + "352.61 N/mm² >" + sigma_limit + "352.5 + 0.1 N/mm²  "},
+      {"Δτ 203.5 within, with the digits that show it below", 0.0, 203.5, 0,
+       tau + "203.50 N/mm² ≤" + tau_limit + "203.52 N/mm²  "},
+      {"Δτ 203.6 within the margin", 0.0, 203.6, 0, tau + "203.6 N/mm² >" + tau_limit + "203.5" + margin},
+      {"Δτ 203.616 beyond", 0.0, 203.616, 1, tau + "203.61600 N/mm² >" + tau_limit + "203.51597 + 0.1 N/mm²  "},
+      {"Δτ 203.7 beyond", 0.0, 203.7, 1, tau + "203.7 N/mm² >" + tau_limit + "203.5 + 0.1 N/mm²  "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Point_Setup setup{.flags = W | X_BIT, .x_C = 160.0, .tau_C = 100.0, .sigma = {row.sigma, 0.0},
+                            .tau = {row.tau, 0.0}};
+    Fatigue_Work_Record w;
+    Build_Work(&w, setup);
+    w.check_stress_ranges = 1;
+    int result = -1;
+    const std::string text = List_Text_Of([&](std::FILE* list) { result = Evaluate(&w, setup, list, 2); });
+    EXPECT_EQ(result, row.failed);
+    EXPECT_NE(text.find(Cp(row.line)), std::string::npos) << Cp(row.line) << "\n" << text;
   }
 }
 
@@ -947,6 +995,13 @@ TEST(Notch_Point_Verification, Bolt_Point_Takes_The_Hole_As_Stored_Out_Of_The_Ne
     Expect_Close(w.points[0].U_x, 1.15 * 0.5 * range / 90.0);
     EXPECT_NE(text.find(Cp(std::string("Schraubenlöcher im Obergurt: ") + row.width)), std::string::npos) << text;
     EXPECT_NE(text.find(Cp(Formatted_List_Text("= %.1lf mm²", row.net))), std::string::npos) << text;
+    // The formula names the width it takes by its symbol: d0 or dL, never
+    // the bolt's d.
+    const std::string symbol(row.width, std::string(row.width).find(" = "));
+    EXPECT_NE(text.find(Cp("A╬\\net╬r = b╬\\fo╬r╬/.╬rt╬\\fo╬r - 2╬/.╬rt╬\\fo╬r╬/.╬r" + symbol +
+                           Formatted_List_Text(" = 6000.0 - %.1lf = %.1lf mm²", 6000.0 - row.net, row.net))),
+              std::string::npos)
+        << text;
   }
 }
 

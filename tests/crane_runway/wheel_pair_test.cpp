@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "cross_sections/cross_section_fixtures.h"
@@ -47,12 +48,11 @@ constexpr double SIGMA_RD = 235.0;
 Wheel_Pair_Panel Sample_Panel(double a_R) { return Make_Wheel_Pair_Panel(a_R, L_EFF, A, ETA); }
 
 // What the shares give at a place of the wheels (the first at `first`,
-// the point at x), the pressures counted where they add as the panel says.
+// the point at x): both wheels' pressures and web moments there.
 double Value_At(const Wheel_Pair_Panel& panel, double first, double x, double w_p, double w_T) {
   const double second = first + panel.a_R;
-  const double pressure = panel.pressure_factor > 1.0
-                              ? Wheel_Pressure_Share(x - first, panel.l_eff) + Wheel_Pressure_Share(x - second, panel.l_eff)
-                              : 1.0;
+  const double pressure =
+      Wheel_Pressure_Share(x - first, panel.l_eff) + Wheel_Pressure_Share(x - second, panel.l_eff);
   const double bending =
       Torsion_Bar_Moment_Share(x, first, panel.a, panel.eta) + Torsion_Bar_Moment_Share(x, second, panel.a, panel.eta);
   return w_p * pressure + w_T * bending;
@@ -71,13 +71,20 @@ TEST(Wheel_Pair, One_Wheels_Pressure_Share_Falls_To_Nothing_Where_The_Rail_Would
   EXPECT_EQ(Wheel_Pressure_Share(0.0, 0.0), 0.0);
 }
 
-// The largest sum of the two pressures, walked over a_R/l_eff; below 1.01
-// (from a_R = 1.1645·l_eff by hand) it is taken as one wheel's, 1.
+// The largest sum of the two pressures, walked over a_R/l_eff, whatever it
+// adds: no share is too small to count.  Beyond β·a_R = 3π/4 (a_R =
+// 1.178·l_eff) the other wheel's rail lifts at this one, yet up to 1.19·l_eff
+// their sum between the wheels still exceeds 1; from 1.2·l_eff it is one
+// wheel's peak, 1, until the bedding's next lobe (β·a_R from 7π/4 to 11π/4,
+// a_R from 2.75 to 4.32·l_eff) presses again: 1 + e^(-2π) = 1.001867 at
+// β·a_R = 2π.  By hand (the largest sum over 200,000 points between the
+// wheels).
 TEST(Wheel_Pair, The_Pressures_Of_Two_Wheels_Add_Up_To_Their_Largest_Sum) {
   const struct {
     double ratio, factor;
-  } rows[] = {{1.0, 1.08849}, {1.05, 1.05919}, {1.1, 1.03491}, {1.13, 1.02249},
-              {1.16, 1.01153}, {1.17, 1.0},     {1.25, 1.0},    {2.0, 1.0}};
+  } rows[] = {{1.0, 1.08849},  {1.05, 1.05919},   {1.1, 1.03491},    {1.13, 1.02249}, {1.16, 1.01153},
+              {1.17, 1.00817}, {1.19, 1.00190},   {1.2, 1.0},        {1.25, 1.0},     {2.0, 1.0},
+              {3.5, 1.001287}, {std::numbers::pi, 1.001867},  {4.4, 1.0}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.ratio);
     EXPECT_NEAR(Make_Wheel_Pair_Panel(row.ratio * 200.0, 200.0, 0.0, 0.0).pressure_factor, row.factor, 5e-6);
@@ -129,19 +136,24 @@ TEST(Wheel_Pair, The_Torsion_Bar_Of_The_Sample_And_What_Cannot_Be_Formed) {
 
 // The web of the sample under two wheels of 320 kN: |sigma_oz| + |sigma_T|
 // at the worst place of both in the panel, against sigma_Rd 235; and
-// sigma_T alone (w_p = 0).  From a_R = 1160 mm the pair adds less than 1 %
-// to the check (one wheel at mid-panel, the other beyond the stiffener or
-// far from it, 100.17 against 99.10 N/mm² of sigma_T), and at a_R >= a the
-// wheels never share the panel: one wheel's values.
+// sigma_T alone (w_p = 0).  The pair counts wherever it adds: at 600 mm the
+// bedding's second lobe adds 0.18 % to the pressure (1.1398, not 1.1388),
+// up to 1160 mm the web bending of both (1.003 at 1140, 1.001 at 1150 mm,
+// failing), from 1200 mm only that lobe's pressure, 2.6e-6 of one wheel's
+// at 1200, 2.0e-9 at 2000 and 1.2e-11 at 2500 mm (β·a_R in a lobe that
+// presses), while at 2200 mm (β·a_R = 22.2, in a lobe where the rail would
+// pull) the second wheel adds nothing: one wheel's values, 0.994685.
 TEST(Wheel_Pair, The_Sample_Web_Under_Two_Wheels_Walked_Over_Their_Distance) {
   const struct {
     double a_R;
-    double U;        // 0: one wheel's
+    double U;        // the pair's; 0: one wheel's (the second adds nothing)
     double sigma_T;  // largest of both, 0: one wheel's
   } rows[] = {
-      {199.0, 1.3478, 171.17}, {230.0, 1.2908, 167.53}, {400.0, 1.2105, 149.82}, {600.0, 1.1388, 132.97},
-      {1000.0, 1.0327, 108.02}, {1160.0, 0.0, 100.17},   {1200.0, 0.0, 0.0},      {2000.0, 0.0, 0.0},
-      {2500.0, 0.0, 0.0},
+      {199.0, 1.347767, 171.166},  {230.0, 1.290805, 167.527},  {400.0, 1.210512, 149.815},
+      {600.0, 1.139835, 132.969},  {1000.0, 1.032667, 108.022}, {1100.0, 1.011338, 103.009},
+      {1140.0, 1.003218, 101.101}, {1150.0, 1.001222, 100.632}, {1160.0, 0.999238, 100.166},
+      {1200.0, 0.994687, 0.0},     {2000.0, 0.994685, 0.0},     {2200.0, 0.0, 0.0},
+      {2500.0, 0.994685, 0.0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.a_R);
@@ -151,7 +163,9 @@ TEST(Wheel_Pair, The_Sample_Web_Under_Two_Wheels_Walked_Over_Their_Distance) {
     if (row.U > 0.0) {
       EXPECT_TRUE(web.placed);
       EXPECT_NEAR(web.second - web.first, row.a_R, 1e-9);
-      EXPECT_NEAR((SIGMA_OZ * web.pressure + SIGMA_T * web.bending) / SIGMA_RD, row.U, 1e-4);
+      EXPECT_NEAR((SIGMA_OZ * web.pressure + SIGMA_T * web.bending) / SIGMA_RD, row.U, 2e-6);
+      // Never below one wheel's.
+      EXPECT_GT(SIGMA_OZ * web.pressure + SIGMA_T * web.bending, SIGMA_OZ + SIGMA_T);
     } else {
       EXPECT_EQ(web.pressure, 1.0);
       EXPECT_EQ(web.bending, 1.0);
@@ -175,7 +189,7 @@ TEST(Wheel_Pair, No_Place_Of_The_Wheels_Gives_More_Than_The_One_Found) {
     double w_p, w_T;
   } checks[] = {{"web", SIGMA_OZ, SIGMA_T}, {"flange weld", 320000.0 / (2.0 * L_EFF), SIGMA_T * 12.0 / 6.0}};
   for (const auto& check : checks) {
-    for (const double a_R : {199.0, 230.0, 600.0, 1500.0}) {
+    for (const double a_R : {199.0, 230.0, 600.0, 1150.0, 1500.0, 2200.0}) {
       SCOPED_TRACE(std::string(check.check) + ", a_R " + std::to_string(a_R));
       const Wheel_Pair_Panel panel = Sample_Panel(a_R);
       const Wheel_Pair_Point found = Find_Wheel_Pair_Point(panel, check.w_p, check.w_T);
@@ -185,25 +199,56 @@ TEST(Wheel_Pair, No_Place_Of_The_Wheels_Gives_More_Than_The_One_Found) {
           const double x = first + t;
           if (std::fabs(x) > A / 2.0) continue;
           const double value = Value_At(panel, first, x, check.w_p, check.w_T);
-          // One wheel's values stand where the pair adds less than 1 %.
-          EXPECT_LE(value, found.adds ? best + 1e-6 : 1.01 * best) << "first " << first << ", x " << x;
+          // One wheel's values stand only where the pair adds nothing.
+          EXPECT_LE(value, best + 1e-6) << "first " << first << ", x " << x;
         }
     }
   }
 }
 
 // Without transverse stiffeners, or with the load within the web (no
-// web bending), only the pressures add, wherever the wheels stand.
+// web bending), only the pressures add, wherever the wheels stand: their
+// largest sum (by hand above), however little it adds; one wheel's only
+// where it adds nothing (a_R = 400 mm, β·a_R = 4.04: the rail would pull).
 TEST(Wheel_Pair, Without_Web_Bending_Only_The_Pressures_Add) {
   for (const double a : {0.0, A}) {
-    SCOPED_TRACE(a);
-    const Wheel_Pair_Panel close = Make_Wheel_Pair_Panel(L_EFF, L_EFF, a, a > 0.0 ? ETA : 0.0);
-    const Wheel_Pair_Point pressures = Find_Wheel_Pair_Point(close, SIGMA_OZ, 0.0);
-    EXPECT_TRUE(pressures.adds);
-    EXPECT_FALSE(pressures.placed);
-    EXPECT_NEAR(pressures.pressure, 1.08849, 5e-6);
-    const Wheel_Pair_Point apart = Find_Wheel_Pair_Point(Make_Wheel_Pair_Panel(400.0, L_EFF, a, 0.0), SIGMA_OZ, 0.0);
-    EXPECT_FALSE(apart.adds);
+    const struct {
+      double ratio;  // a_R/l_eff
+      double factor;  // 1: one wheel's
+    } rows[] = {{1.0, 1.08849}, {1.17, 1.00817}, {1.19, 1.00190}, {400.0 / L_EFF, 1.0}, {std::numbers::pi, 1.001867}};
+    for (const auto& row : rows) {
+      SCOPED_TRACE("a " + std::to_string(a) + ", a_R/l_eff " + std::to_string(row.ratio));
+      const Wheel_Pair_Panel panel = Make_Wheel_Pair_Panel(row.ratio * L_EFF, L_EFF, a, a > 0.0 ? ETA : 0.0);
+      const Wheel_Pair_Point pressures = Find_Wheel_Pair_Point(panel, SIGMA_OZ, 0.0);
+      EXPECT_EQ(pressures.adds, row.factor > 1.0);
+      EXPECT_FALSE(pressures.placed);
+      EXPECT_NEAR(pressures.pressure, row.factor, 5e-6);
+    }
+  }
+}
+
+// The factors of two wheels take the decimals that tell them apart from 1
+// and from each other where they differ, three at least, nine at most.
+TEST(Wheel_Pair, Factors_Are_Written_With_The_Decimals_That_Tell_Them_Apart) {
+  const struct {
+    double factor, other;  // other 0: the factor alone
+    int decimals;
+  } rows[] = {
+      {1.08490, 1.08540, 4},     // "1.0849" beside "1.0854", never both "1.085"
+      {1.08535, 1.08544, 5},     // "1.08535" and "1.08544"
+      {1.0849, 1.0891, 3},       // apart with three
+      {1.0854, 1.0854, 3},       // equal: nothing to tell apart
+      {1.0000026, 0.0, 6},       // "1.000003", not "1.000" beside one wheel's 1
+      {1.0000000020, 0.0, 9},    // "1.000000002"
+      {1.000000000012, 0.0, 3},  // no nine decimals tell it from 1: the line's own
+      {1.0, 0.0, 3},             // one wheel's
+      {0.9996, 1.0, 4},          // "0.9996" below 1
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.factor) + " beside " + std::to_string(row.other));
+    const int decimals = row.other > 0.0 ? Wheel_Pair_Factor_Decimals({row.factor, row.other})
+                                         : Wheel_Pair_Factor_Decimals({row.factor});
+    EXPECT_EQ(decimals, row.decimals);
   }
 }
 

@@ -532,6 +532,35 @@ TEST_F(Plate_Runs, TrapezoidOnABoxFlange) {
   ASSERT_EQ(Compute_Section_Model(), SECTION_STATUS_VALID);
 }
 
+// The plate between the trapezoid's webs belongs to its column (EN
+// 1993-1-5 4.5.1(3)): with the ineffective fraction 0.4 the flange line
+// between the feet keeps 0.6 of its 25 mm, with 1 there is none (a hole);
+// the plate beside the feet keeps its thickness.
+TEST_F(Plate_Runs, ThePlateBetweenAClosedStiffenersWebsKeepsItsEffectiveThickness) {
+  Group(STIFFENER_GROUP_BOTTOM, Section(PROFILE_TRAPEZOID, 200, 6, 100, 6, 300), {588});
+  for (const double foot : {0.0, 0.4, 1.0}) {
+    SCOPED_TRACE(foot);
+    stiffened.groups[STIFFENER_GROUP_BOTTOM].foot = foot;
+    Build_Stiffened(Section(PROFILE_BOX, 1500, 12, 1200, 20, 1200, 25));
+    const std::vector<Line> lines = Lines();
+    int between = 0, beside = 0;
+    for (const Line& line : lines) {
+      if ((line.start == 4 && line.end == 5) || (line.start == 5 && line.end == 4)) {
+        ++between;
+        EXPECT_NEAR(line.t, 2.5 * (1.0 - foot), MODEL);
+      }
+      if ((line.start == 3 && line.end == 4) || (line.start == 5 && line.end == 8)) {
+        ++beside;
+        EXPECT_NEAR(line.t, 2.5, MODEL);
+      }
+    }
+    EXPECT_EQ(between, foot < 1.0 ? 1 : 0);
+    EXPECT_EQ(beside, 2);
+    ASSERT_EQ(Compute_Section_Model(), SECTION_STATUS_VALID);
+  }
+  stiffened.groups[STIFFENER_GROUP_BOTTOM].foot = 0.0;
+}
+
 TEST_F(Plate_Runs, StressPointsFindTheLineOfTheirPlate) {
   struct Case {
     const char* what;

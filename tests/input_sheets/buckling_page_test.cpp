@@ -268,7 +268,9 @@ TEST_F(Buckling_Page, AFailedRunShowsItsReasonBelowTheMaximum) {
 // U = 333.0/(235/1.1) = 1.559 with rho = 1.  Once the page showed only the
 // maximum.  Under 50 kNm the girder passes (U = 0.520) and a run of it
 // leaves no point behind; a class-4 girder that fails (the sample I, web
-// 1000 × 6, under 2000 kNm) has no such point either.
+// 1000 × 6, under 2000 kNm) shows its point too, the web's compressed edge
+// by (10.5) at sigma = 2000 · 10⁶ · 500/(2812.25 · 10⁶) = 355.6 N/mm² (once
+// it showed none).
 TEST_F(Buckling_Page, ThePageNamesThePointASectionWithoutBucklingFailsAt) {
   const Cross_Section tee = buckling_test::Welded_Tee(516, 6, 280, 16, 0);
   const struct Case {
@@ -281,7 +283,8 @@ TEST_F(Buckling_Page, ThePageNamesThePointASectionWithoutBucklingFailsAt) {
       {"the class-1 T failing", tee, 150.0, true,
        "Spannungsnachweis Steg, Rand u:  \xCC\xCE\\x,Ed\xCEr = -333.0 N/mm\xFD (Zug),  U = 1.559  >  1"},
       {"the class-1 T passing", tee, 50.0, false, ""},
-      {"a class-4 girder failing", calculation_test::Welded_I(1032.0, 6.0, 280.0, 16.0), 2000.0, true, ""},
+      {"a class-4 girder failing", calculation_test::Welded_I(1032.0, 6.0, 280.0, 16.0), 2000.0, true,
+       "Nachweis (10.5) Steg, Rand o:  \xCC\xCE\\x,Ed\xCEr = 355.6 N/mm\xFD (Druck),  U = "},
   };
   // The annexes of the example environment, for this test only.
   const test_support::Scoped_Environment_Variable annexes("DATA", EC3_SOURCE_ROOT "/examples/environment/DATA");
@@ -295,12 +298,13 @@ TEST_F(Buckling_Page, ThePageNamesThePointASectionWithoutBucklingFailsAt) {
     Init_Load_Lists(&p_, 1);
     p_.first_list[0].M_y = c.M_y * 1e6;
     Calculate_Position(&p_, nullptr, false);
-    EXPECT_EQ(p_.buckling.failed_point, c.point);
+    EXPECT_EQ(p_.buckling.failed_point.substr(0, std::string(c.point).size()), c.point);
+    EXPECT_EQ(p_.buckling.failed_point.empty(), !*c.point);
     EXPECT_EQ(Utilisation_Exceeds_One(p_.buckling.max_utilisation), c.fails) << p_.buckling.max_utilisation;
     Results_Up_To_Date = 1;
     Build();
     const Item value = Find("text", "U     =").at(0);
-    if (*c.point) {
+    if (*c.point && c.M_y < 1000.0) {
       EXPECT_NEAR(p_.buckling.max_utilisation, 1.559, 0.0005);
       const std::vector<Item> shown = Find("text", "(Spannungsnachweis Steg, Rand u:  \xCC");
       ASSERT_EQ(shown.size(), 1u) << Dump();
@@ -309,6 +313,10 @@ TEST_F(Buckling_Page, ThePageNamesThePointASectionWithoutBucklingFailsAt) {
       EXPECT_EQ(shown[0].colour, DUMP_BLACK);
       EXPECT_EQ(Find("text", "x,Ed").size(), 1u) << Dump();
       EXPECT_EQ(Find("text", " = -333.0 N/mm\xFD (Zug),  U = 1.559  >  1)").size(), 1u) << Dump();
+    } else if (*c.point) {
+      const std::vector<Item> shown = Find("text", "(Nachweis (10.5) Steg, Rand o:  \xCC");
+      ASSERT_EQ(shown.size(), 1u) << Dump();
+      EXPECT_EQ(shown[0].y, value.y + 22);
     } else {
       EXPECT_TRUE(Find("text", "(Spannungsnachweis").empty()) << Dump();
     }

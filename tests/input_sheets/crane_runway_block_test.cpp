@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "input_sheets/crane_runway_block.h"
@@ -160,20 +161,30 @@ TEST_F(Crane_Runway_Block, LateralLoadRowsFollowTheWheelLoadsOfTheirStates) {
 
 // A second wheel a_R away on the top flange enters the load introduction's
 // run: the page shows its distance (cm) and, with the patch loading, the
-// pair 2·F_z,Ed of the ultimate load; one wheel (a_R 0) and the fatigue
-// edition show no row.
+// pair 2·F_z,Ed of the ultimate load; one wheel (a_R 0, and up to 0.001 mm)
+// and the fatigue edition show no row.  A negative distance keeps its row
+// with the value as typed, so that the person corrects it where the input
+// check's box names it (the row once went with it, and the run took one
+// wheel without a word); it has no pair.  Each bound from just below to
+// just above, in cm as the page holds it.
 TEST_F(Crane_Runway_Block, TheWheelDistanceOnTheTopFlangeIsShownWhereTheRunTakesIt) {
   const struct {
     const char* source;
     calculation_test::Edition edition;
-    double a_R;
+    double a_R;  // cm
     int transverse_load;
     bool row, pair;
+    const char* field;  // the field's text where the row stands
   } cases[] = {
-      {"one wheel", LOAD_INTRODUCTION, 0.0, 1, false, false},
-      {"two wheels, patch loading", LOAD_INTRODUCTION, 10.0, 1, true, true},
-      {"two wheels, no patch loading", LOAD_INTRODUCTION, 10.0, 0, true, false},
-      {"fatigue", FATIGUE, 10.0, 1, false, false},
+      {"one wheel", LOAD_INTRODUCTION, 0.0, 1, false, false, ""},
+      {"two wheels, patch loading", LOAD_INTRODUCTION, 10.0, 1, true, true, "   10.0"},
+      {"two wheels, no patch loading", LOAD_INTRODUCTION, 10.0, 0, true, false, "   10.0"},
+      {"fatigue", FATIGUE, 10.0, 1, false, false, ""},
+      {"-10 cm, refused", LOAD_INTRODUCTION, -10.0, 1, true, false, "  -10.0"},
+      {"-0.001 mm, refused", LOAD_INTRODUCTION, -0.0001, 1, true, false, "   -0.0"},
+      {"0.001 mm, one wheel", LOAD_INTRODUCTION, 0.0001, 1, false, false, ""},
+      {"0.0011 mm, two wheels", LOAD_INTRODUCTION, 0.00011, 1, true, true, "    0.0"},
+      {"-10 cm, fatigue: not taken", FATIGUE, -10.0, 1, false, false, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -184,7 +195,13 @@ TEST_F(Crane_Runway_Block, TheWheelDistanceOnTheTopFlangeIsShownWhereTheRunTakes
     p_.load_intro.transverse_load = c.transverse_load;
     Build_Block();
     EXPECT_EQ(Has("text", "Abstand der Radachsen"), c.row);
-    EXPECT_EQ(Has("float_field", "   10.0"), c.row);
+    // The field where the row stands; none showing a_R where it does not
+    // (a distance that reads 0.0 reads as other fields do).
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%7.1f", c.a_R);
+    if (c.row || std::fabs(c.a_R) >= 0.05) {
+      EXPECT_EQ(Has("float_field", c.row ? c.field : shown), c.row);
+    }
     EXPECT_EQ(Has("text", "Querlastbeulen: Doppellast 2\xFA" "F = 800.0 kN"), c.pair);
     EXPECT_EQ(p_.a_R, c.a_R);
   }

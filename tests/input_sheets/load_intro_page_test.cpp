@@ -13,6 +13,8 @@
 #include "input_sheets/detail_page_fixture.h"
 #include "input_sheets/load_intro_page.h"
 #include "input_sheets/page_state.h"
+#include "platform/cp850_text.h"
+#include "position/load_introduction_block.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
 
@@ -334,6 +336,133 @@ TEST_F(Load_Intro_Page, ThePreviewDrawsTheRibDefaultsAndPutsTheZerosBack) {
   for (const auto& other : others) {
     SCOPED_TRACE(other.source);
     EXPECT_NE(zeros, preview(other.width, other.length, other.cut_out));
+  }
+}
+
+// Every reason the page can show below its maximum -- the failed check's
+// own (Load_Intro_Governing::failure) below "nicht ermittelt", and the
+// run's (failure_reason) below a maximum that fails for it -- stands within
+// the preview's width: from x + h + 20 = 490 to the preview's right edge
+// (x + h + side with side = h - 40: 880), broken at blanks into
+// lines REASON_LINE_STEP (14) apart, each line one text where it has no
+// index, the words as the list gives them; "Protokoll s. Druckliste" a
+// line below the last.  The refusal of two wheels whose spreads overlap
+// once stood as one line some 700 pixels past the page's edge.
+TEST_F(Load_Intro_Page, EveryReasonBelowTheMaximumStandsWithinThePreview) {
+  p_.online_calculation = 1;
+  Results_Up_To_Date = 1;
+  const std::string overlap =
+      "Zwei Räder am Obergurt: Abstand der Radachsen a_R = 197.97 mm < s_w = 198.04 mm (Lasteinleitungslänge eines "
+      "Rads am Steganschnitt): die Lastausbreitungen der beiden Räder überschneiden sich, ihre Überlagerung in Steg, "
+      "Halsnähten und Schienenbefestigung wird nicht nachgewiesen: Berechnung nicht durchgeführt"_cp;
+  const std::string shear = "Schubbeulen: h_p/t_p = 85.50 > 31·ε/η·k_τ^½ = 63.65 mit k_τ = 6.07"_cp;
+  const std::string lifts = "Stegpressung (GZT): Bedingung e = M/F = 28.00 mm > b_r/2 = 25.0 mm: der Schienenfuß hebt ab"_cp;
+  const struct {
+    const char* source;
+    double U;
+    const char* failure;       // the failed check's reason
+    std::string run_reason;    // the run's reason
+    const std::string* shown;  // the reason the page shows
+  } cases[] = {
+      {"the failed check's reason below nicht ermittelt", -1.0, overlap.c_str(), "", &overlap},
+      {"the run's reason below nicht ermittelt", -1.0, "Fehler bei den Nachweisen", overlap, &overlap},
+      {"the run's reason below 0.994", 0.994, nullptr, lifts, &lifts},
+      {"a short reason", -1.0, shear.c_str(), "", &shear},
+  };
+  const int left = PAGE_X + 450 + 20, right = PAGE_X + 450 + 410;
+  const auto width = [](const std::string& text) { return Measure_In_Font(text.c_str(), Screen_Colours.font_small); };
+  ASSERT_GT(width("(" + overlap + ")"), 2 * (right - left)) << "the refusal of the wheels in three lines at least";
+  ASSERT_LT(width("(" + shear + ")"), right - left) << "the shear-buckling limit in one";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.load_intro.max_U = c.U;
+    p_.load_intro.governing.failure = c.failure;
+    p_.failure_reason = c.run_reason;
+    Build_Page();
+    const auto value = One("text", "Maximale Ausnutzung");
+    const auto protocol = One("text", "Protokoll s. Druckliste");
+    std::vector<int> lines;
+    std::string text;
+    for (const Item& item : Items("text")) {
+      // Below the row of the maximum (its "max" 2 lower) and above the protocol's line.
+      if (item.y <= value.y + 2 || item.y >= protocol.y || item.x < left) continue;
+      EXPECT_LE(item.x + Measure_In_Font(item.shown.c_str(), Screen_Colours.font_small), right) << item.shown;
+      if (lines.empty() || item.y != lines.back()) {
+        if (!lines.empty()) text += " ";
+        lines.push_back(item.y);
+      }
+      text += item.shown;
+    }
+    EXPECT_EQ(text, "(" + *c.shown + ")");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), value.y + 12);
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i], lines[i - 1] + 14);
+    EXPECT_EQ(lines.size() > 1, width("(" + *c.shown + ")") > right - left);
+    EXPECT_EQ(protocol.y, lines.back() + 12);
+  }
+}
+
+// A maximum above 1 names the check it comes from, as the list's final
+// result names it ("Maximale Ausnutzung [Stegpressung (GZT)]: max U =
+// 1.348 > 1"): below "U = max", on the line of "Protokoll s. Druckliste",
+// in the small font and the verdict's colour, each check of the load
+// introduction with its name (with the combination that governs where one
+// does, ", Lk 2"); the page once showed "U_max = 1.348 > 1 nicht ok !!"
+// naming none.  A maximum that is not above 1 (0.876, 1.0005 that counts
+// as 1) names none, and neither does a failed one (its reason stands
+// there) nor one that no single check gave.  Above 1 within the tolerance
+// of 2 % the check is named in the green of its "≈ 1 ok".
+TEST_F(Load_Intro_Page, AMaximumAboveOneNamesItsCheckAsTheFinalResult) {
+  p_.online_calculation = 1;
+  p_.print_settings.tolerance = 2.0;
+  Results_Up_To_Date = 1;
+  using C = Load_Intro_Check;
+  const struct {
+    const char* source;
+    C check;
+    int combination;
+    double U;
+    const char* named;  // none: no check named
+    std::string colour;
+  } cases[] = {
+      {"web crushing", C::web_crushing, 0, 1.348, "[Stegpressung (GZT)]", DUMP_RED},
+      {"elastic behaviour", C::elastic_behaviour, 0, 1.348, "[Elastisches Verhalten (GZG)]", DUMP_RED},
+      {"flange bending", C::flange_bending, 0, 1.2, "[Flanschbiegung (GZG)]", DUMP_RED},
+      {"bottom flange capacity", C::bottom_flange_capacity, 0, 1.2, "[Unterflanschtragf\x84higkeit (GZT)]", DUMP_RED},
+      {"bottom flange bending", C::bottom_flange_bending, 0, 1.2, "[Unterflanschbiegung (GZG)]", DUMP_RED},
+      {"ribs, ultimate", C::ribs_ultimate, 0, 1.2, "[Rippen (GZT)]", DUMP_RED},
+      {"ribs, serviceability", C::ribs_serviceability, 0, 1.2, "[Rippen (GZG)]", DUMP_RED},
+      {"rail welds", C::rail_welds, 0, 1.2, "[Schienenschwei\xE1n\x84hte]", DUMP_RED},
+      {"flange welds", C::flange_welds, 0, 1.2, "[Halsn\x84hte (GZT)]", DUMP_RED},
+      {"rail bolts", C::rail_bolts, 0, 1.2, "[HV-Schrauben]", DUMP_RED},
+      {"patch loading", C::patch_loading, 0, 1.2, "[Querlastbeulen (GZT)]", DUMP_RED},
+      {"patch loading with bending, combination 2", C::patch_load_interaction, 2, 1.2,
+       "[Interaktion Querlast/Biegung (GZT), Lk 2]", DUMP_RED},
+      {"web crushing in combination 3", C::web_crushing, 3, 1.021, "[Stegpressung (GZT), Lk 3]", DUMP_RED},
+      {"within the tolerance", C::web_crushing, 0, 1.015, "[Stegpressung (GZT)]", DUMP_GREEN},
+      {"just above 1, within the tolerance", C::web_crushing, 0, 1.001, "[Stegpressung (GZT)]", DUMP_GREEN},
+      {"0.876", C::rail_welds, 0, 0.876, nullptr, ""},
+      {"1.0005 counts as 1", C::web_crushing, 0, 1.0005, nullptr, ""},
+      {"a failed maximum", C::web_crushing, 0, -1.0, nullptr, ""},
+      {"no single check", C::none, 0, 1.2, nullptr, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.load_intro.max_U = c.U;
+    p_.load_intro.governing = {c.check, c.combination, nullptr};
+    Build_Page();
+    const auto protocol = One("text", "Protokoll s. Druckliste");
+    const auto named = Find("text", "[");
+    if (!c.named) {
+      EXPECT_TRUE(named.empty()) << named.at(0).shown;
+      continue;
+    }
+    ASSERT_EQ(named.size(), 1u) << Dump();
+    EXPECT_EQ(named[0].shown, c.named);
+    EXPECT_EQ(named[0].x, PAGE_X + 450 + 160);
+    EXPECT_EQ(named[0].y, protocol.y);
+    EXPECT_EQ(named[0].colour, c.colour);
+    EXPECT_EQ(One("text", "U     =").colour, c.colour);
   }
 }
 

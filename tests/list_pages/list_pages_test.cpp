@@ -753,6 +753,21 @@ std::string Shared_Sample_Position_List() {
   return list;
 }
 
+// The plate-buckling sample with a second combination that fails it, its
+// N beside M_y 500 kNm (the first a tenth of the sample's forces): the
+// final result names the failed check and its plate after the combination,
+// "Maximale Ausnutzung [Lk 2] [Plattenbeulen (M-N-Interaktion) Flansch
+// oben]: max U = ...", a verdict line that must stay on one visual line.
+std::string Failed_Plate_Buckling_List(const Temporary_Directory& directory) {
+  return Batch_Sample_List(directory, "160", "1", [](std::string position) {
+    const std::string names = " ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
+    return Replaced_Once(position,
+                         "\n 1\n" + names + " -1500000.000000 180000.000000 0.000000 0.000000 0.000000 0.000000\n",
+                         "\n 2\n" + names + " -150000.000000 18000.000000 0.000000 0.000000 0.000000 0.000000\n" + names +
+                             " -1500000.000000 180000.000000 500000000.000000 0.000000 0.000000 0.000000\n");
+  });
+}
+
 // The fatigue sample: the list B001_02.OLI.
 std::string Fatigue_Sample_List(const Temporary_Directory& directory) {
   return Batch_Sample_List(directory, "162", "2");
@@ -889,6 +904,7 @@ List_Case Fatigue_Case(const std::string& name, const std::function<std::string(
 std::vector<List_Case> Lists_Of_The_Three_Editions() {
   std::vector<List_Case> cases = {
       {"PlateBucklingSamplePosition", [](const Temporary_Directory&) { return Shared_Sample_Position_List(); }},
+      {"PlateBucklingFailedVerdictNamesItsCheck", Failed_Plate_Buckling_List},
       Protocol_Case("PlateBucklingSixCombinationsAsATable", PLATE_BUCKLING, 6, 0),
       Protocol_Case("PlateBucklingEightyCombinationsOverSheets", PLATE_BUCKLING, 80, 0),
       {"FatigueSamplePosition", Fatigue_Sample_List},

@@ -15,6 +15,7 @@
 #include "materials/installed_applications.h"
 #include "materials/nad_set.h"
 #include "shell/environment_services.h"
+#include "shell/file_words.h"
 #include "shell/program_values.h"
 #include "support/block_reader_checks.h"
 #include "support/test_support.h"
@@ -28,6 +29,10 @@ using test_support::Stream_Of;
 inline std::string Fixture(const std::string& name) {
   return test_support::Read_File(std::string(EC3_TEST_DATA "/materials/") + name);
 }
+
+// The words of an open file from where it stands, as the readers of annex
+// groups take them: Read_NAD_EC3_Group(*Words(file.get()), ...).
+inline std::unique_ptr<File_Words> Words(std::FILE* file) { return std::make_unique<File_Words>(file); }
 
 // «name» in code page 850.
 inline std::string Quoted(const std::string& name) { return "\xAE" + name + "\xAF"; }

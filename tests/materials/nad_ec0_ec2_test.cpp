@@ -71,7 +71,7 @@ TEST(NadEC0Group, DefaultsWrittenLineByLine) {
 
   NAD_EC0_Group read;
   File_Handle file = Stream_Of(text);
-  EXPECT_EQ(Read_NAD_EC0_Group(file.get(), &read, NAD_EC0_FORMAT_ANNEX_FILE), 1);
+  EXPECT_EQ(Read_NAD_EC0_Group(*annex_test::Words(file.get()), &read, NAD_EC0_FORMAT_ANNEX_FILE), 1);
   NAD_EC0_Group expected;
   expected.version = NAD_EC0_VERSION;
   EXPECT_EQ(read, expected);
@@ -89,7 +89,7 @@ TEST(NadEC0Group, ChangedValuesReadBack) {
   group.track_factors[2] = 0.75;
   NAD_EC0_Group read;
   File_Handle file = Stream_Of(Written_EC0(group));
-  Read_NAD_EC0_Group(file.get(), &read, NAD_EC0_FORMAT_ANNEX_FILE);
+  Read_NAD_EC0_Group(*annex_test::Words(file.get()), &read, NAD_EC0_FORMAT_ANNEX_FILE);
   group.version = NAD_EC0_VERSION;
   EXPECT_EQ(read, group);
 }
@@ -106,7 +106,7 @@ TEST(NadEC0Group, OlderBridgeLayouts) {
   v3 += triples + " 0.9 0.9 0.9 0.9 0.9 0.9 0.9 0.9 0.9 0.9 0.9 0.9";
   NAD_EC0_Group group;
   File_Handle file = Stream_Of(v3);
-  Read_NAD_EC0_Group(file.get(), &group, NAD_EC0_FORMAT_ANNEX_FILE);
+  Read_NAD_EC0_Group(*annex_test::Words(file.get()), &group, NAD_EC0_FORMAT_ANNEX_FILE);
   EXPECT_EQ(group.version, 3);
   for (int s = 0; s < 4; ++s) {
     SCOPED_TRACE(s);
@@ -124,7 +124,7 @@ TEST(NadEC0Group, OlderBridgeLayouts) {
   const std::string v4 = head + " 4\n" + Repeated(" 1.10 0.10\n", 60) + triples + " 0.9 0.9 0.9";
   NAD_EC0_Group four;
   File_Handle file4 = Stream_Of(v4);
-  Read_NAD_EC0_Group(file4.get(), &four, NAD_EC0_FORMAT_ANNEX_FILE);
+  Read_NAD_EC0_Group(*annex_test::Words(file4.get()), &four, NAD_EC0_FORMAT_ANNEX_FILE);
   EXPECT_EQ(four.version, 4);
   EXPECT_DOUBLE_EQ(four.bridge[3][14][0], 1.1);
   for (int i = 0; i < EC0_BUILDING_CATEGORIES; ++i) EXPECT_DOUBLE_EQ(four.building_psi[i][3], EC0_BUILDING_PSI_DEFAULTS[i][3]);
@@ -150,7 +150,7 @@ TEST(NadEC0Group, OldListLoadFactors) {
     SCOPED_TRACE(c.source);
     NAD_EC0_Group group;
     File_Handle file = Stream_Of(c.text);
-    EXPECT_EQ(Read_NAD_EC0_Group(file.get(), &group, NAD_EC0_FORMAT_OLD_LIST), c.result);
+    EXPECT_EQ(Read_NAD_EC0_Group(*annex_test::Words(file.get()), &group, NAD_EC0_FORMAT_OLD_LIST), c.result);
     for (int i = 0; i < 28; ++i) {
       const int s = i / 7, a = i % 7;
       SCOPED_TRACE(i);
@@ -168,7 +168,7 @@ TEST(NadEC2Group, DefaultsWriteAndReadBackByteIdentical) {
   NAD_EC2_Group read;
   read.gamma_cE = 9;
   File_Handle file = Stream_Of(text);
-  EXPECT_EQ(Read_NAD_EC2_Group(file.get(), &read), 0);
+  EXPECT_EQ(Read_NAD_EC2_Group(*annex_test::Words(file.get()), &read), 0);
   EXPECT_EQ(Written_EC2(read), text);
   EXPECT_EQ(Compare_NAD_EC2_Groups(&read, &defaults), 0);
   EXPECT_EQ(read, defaults);
@@ -182,7 +182,7 @@ TEST(NadEC2Group, DefaultsWriteAndReadBackByteIdentical) {
   changed.bridge_form_switch[2] = 1;
   changed.gamma_M_fi = 1.1;
   File_Handle again = Stream_Of(Written_EC2(changed));
-  Read_NAD_EC2_Group(again.get(), &read);
+  Read_NAD_EC2_Group(*annex_test::Words(again.get()), &read);
   EXPECT_EQ(read, changed);
 }
 
@@ -304,7 +304,7 @@ TEST(NadEC2Group, OlderVersions) {
     SCOPED_TRACE(c.source);
     NAD_EC2_Group group;
     File_Handle file = Stream_Of(c.body);
-    EXPECT_EQ(Read_NAD_EC2_Group(file.get(), &group), 0);
+    EXPECT_EQ(Read_NAD_EC2_Group(*annex_test::Words(file.get()), &group), 0);
     c.expect(group);
   }
 }
@@ -321,7 +321,7 @@ TEST(NadEC2Group, CutBodyKeepsWhatWasRead) {
     SCOPED_TRACE(length);
     NAD_EC2_Group group;
     File_Handle file = Stream_Of(text.substr(0, length));
-    EXPECT_EQ(Read_NAD_EC2_Group(file.get(), &group), 1);
+    EXPECT_EQ(Read_NAD_EC2_Group(*annex_test::Words(file.get()), &group), 1);
     EXPECT_EQ(group.form_switch[EC2_SW_K2], length >= 2 ? 1 : 2);
     EXPECT_DOUBLE_EQ(group.gamma_M_fi, 1.0);
   }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "annex_tree.h"
 #include "materials/nad_ec1_tables.h"
@@ -73,6 +74,37 @@ TEST_F(EC1_Tables_Test, ResetReadsTheDefinitionsAndTheStandardSection) {
   EXPECT_EQ(t.data_1, 3);
   EXPECT_EQ(t.data_2, 4);
   for (int i = 0; i < EC1_EXTRA_NUMBERS; ++i) EXPECT_EQ(t.extra[i], i + 1);  // count 12: ten numbers
+}
+
+// The table files read alike whatever their line ends: the titles without
+// a line end's byte, the values where they stand.  A value begun as a
+// number that is none ("5.000x", which a scan took as 5) refuses the
+// table's values as a whole: none loaded, all 0.
+TEST_F(EC1_Tables_Test, TheTablesReadAlikeForEveryLineEnd) {
+  for (const std::string& line_end : test_support::Line_Ends()) {
+    for (const bool damaged : {false, true}) {
+      SCOPED_TRACE(test_support::Line_End_Name(line_end) + (damaged ? ", damaged" : ""));
+      Forget_NAD_State();  // a run of its own
+      std::string values = BUILT_IN_VALUES;
+      if (damaged) values.replace(values.find(" 5.000"), 6, " 5.000x");
+      tree_.Write("DATA/NAD/WUSL-Tabs.def", test_support::With_Line_Ends(DEFINITIONS, line_end));
+      tree_.Write("DATA/NAD/WUSL-Tabs.val", test_support::With_Line_Ends(values, line_end));
+      NAD_Set set;
+      Reset_NAD_Set(&set);
+      const NAD_EC1_Tables& t = set.ec1;
+      ASSERT_TRUE(t.tables[0].has_value());
+      const NAD_EC1_Table& wind = *t.tables[0];
+      EXPECT_EQ(wind.title, "Windzonen");
+      EXPECT_EQ(wind.subtitle, "Geschwindigkeitsdruck");
+      EXPECT_EQ(wind.label, "q_p");
+      EXPECT_EQ(wind.loaded, damaged ? 0 : 1);
+      EXPECT_DOUBLE_EQ(wind.values[1 + 2 * wind.columns], damaged ? 0.0 : 6.0);
+      ASSERT_TRUE(t.tables[8].has_value());
+      EXPECT_DOUBLE_EQ(t.tables[8]->values[1], 9.5);  // the tables after it read
+      EXPECT_EQ(t.data_1, 3);
+      EXPECT_EQ(t.extra[EC1_EXTRA_NUMBERS - 1], EC1_EXTRA_NUMBERS);
+    }
+  }
 }
 
 TEST_F(EC1_Tables_Test, TheAnnexSwitchDecidesTheTableNotLoaded) {
@@ -252,6 +284,27 @@ TEST_F(Legacy_Link_Test, OldPositionsLinkToEqualEntries) {
     EXPECT_STREQ(Get_Active_NAD_Name(), c.active.c_str());
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Parameters().ec3_1.gamma_M1, c.gamma_M1_in_force);
     EXPECT_EQ(Current_NAD_Set.user_flag, c.active != "Deutschland" && c.active != "EC-Standardparameter" ? 1 : 0);
+  }
+}
+
+// The old list and an old position read alike whatever their line ends:
+// the key "ACTIV_NAD_EC2" begins its line in a file of CR line ends too
+// (read as one line, the key was found and the annex after it not), and
+// the parts of each entry are found by their lines.
+TEST_F(Legacy_Link_Test, OldListsAndPositionsLinkAlikeForEveryLineEnd) {
+  const std::string old_list = test_support::Read_File(tree_.File("DRAM/NADs-EC2.DEF"));
+  for (const std::string& line_end : test_support::Line_Ends()) {
+    SCOPED_TRACE(test_support::Line_End_Name(line_end));
+    tree_.Write("DRAM/NADs-EC2.DEF", test_support::With_Line_Ends(old_list, line_end));
+    for (const auto& [ec3_header, gamma_M1, linked] :
+         {std::tuple<int, double, std::string>{0, 1.05, NAME_A_KEPT}, {1, 1.1, "Deutschland alt"}}) {
+      Forget_NAD_State();  // a run of its own
+      File_Handle position = Stream_Of(test_support::With_Line_Ends(
+          "22\n 1 2 3\nACTIV_NAD_EC2\n" + Old_Annex("", ec3_header, gamma_M1, "1.35"), line_end));
+      EXPECT_EQ(Read_Legacy_NAD_Key(position.get()), 1);
+      EXPECT_EQ(Get_Legacy_NAD_Name(), linked);
+      EXPECT_EQ(Legacy_NAD_List.entries.size(), 4u);  // default, A, B and C: the position's annex linked
+    }
   }
 }
 

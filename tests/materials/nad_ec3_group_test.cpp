@@ -124,7 +124,7 @@ TEST(NadEc3Write, ReadsBackEqual) {
     Write_NAD_EC3_Group(file.get(), &group);
     std::rewind(file.get());
     NAD_EC3_Group read;
-    EXPECT_EQ(Read_NAD_EC3_Group(file.get(), &read, NAD_FORMAT_ANNEX_FILE), 0);
+    EXPECT_EQ(Read_NAD_EC3_Group(*annex_test::Words(file.get()), &read, NAD_FORMAT_ANNEX_FILE), 0);
     Expect_Same(read, group);
     EXPECT_EQ(Compare_NAD_EC3_Groups(&read, &group), 0);
   }
@@ -162,7 +162,7 @@ TEST(NadEc3Read, EveryVersionGetsItsFillIns) {
     SCOPED_TRACE(c.fixture);
     File_Handle file = Stream_Of(Fixture(std::string("ec3/") + c.fixture));
     NAD_EC3_Group group;
-    EXPECT_EQ(Read_NAD_EC3_Group(file.get(), &group, NAD_FORMAT_ANNEX_FILE), 0);
+    EXPECT_EQ(Read_NAD_EC3_Group(*annex_test::Words(file.get()), &group, NAD_FORMAT_ANNEX_FILE), 0);
     Expect_Same(group.ec3_1, with(v0_1, c.version));  // a version above 5 reads like 5
     Expect_Same(group.ec3_8, with8(v0_8, c.version));
   }
@@ -194,7 +194,7 @@ TEST(NadEc3Read, OldListLayoutsWithTheirHeader) {
     std::fgets(buffer, sizeof buffer, file.get());  // "#NAD"
     std::fgets(buffer, sizeof buffer, file.get());  // code and name
     NAD_EC3_Group group;
-    EXPECT_EQ(Read_NAD_EC3_Group(file.get(), &group, NAD_FORMAT_OLD_LIST), 0);
+    EXPECT_EQ(Read_NAD_EC3_Group(*annex_test::Words(file.get()), &group, NAD_FORMAT_OLD_LIST), 0);
     EXPECT_EQ(group.header, 1);
     Expect_Same(group.ec3_1, c.ec3_1);
     Expect_Same(group.ec3_8, c.ec3_8);
@@ -209,16 +209,15 @@ TEST(NadEc3Read, OldListEntryWithoutEn1993KeepsDefaultsAndStopsAtTheNextEntry) {
   const long start = std::ftell(file.get());
   NAD_EC3_Group group;
   group.header = 5;
-  EXPECT_EQ(Read_NAD_EC3_Group(file.get(), &group, NAD_FORMAT_OLD_LIST), SECTION_NEXT_ENTRY);
+  EXPECT_EQ(Read_NAD_EC3_Group(*annex_test::Words(file.get()), &group, NAD_FORMAT_OLD_LIST), SECTION_NEXT_ENTRY);
   Expect_Same(group, NAD_EC3_Group{.header = 0, .ec3_1 = {.version = 0}, .ec3_8 = {.version = 0}});
   EXPECT_EQ(std::ftell(file.get()), start);
 }
 
-TEST(NadEc3Read, MissingFileOrGroupReturnsTheFormat) {
-  NAD_EC3_Group group;
-  EXPECT_EQ(Read_NAD_EC3_Group(nullptr, &group, NAD_FORMAT_ANNEX_FILE), NAD_FORMAT_ANNEX_FILE);
+// The reader takes the words of an open file, never none.
+TEST(NadEc3Read, MissingGroupReturnsTheFormat) {
   File_Handle file = Stream_Of("");
-  EXPECT_EQ(Read_NAD_EC3_Group(file.get(), nullptr, NAD_FORMAT_OLD_LIST), NAD_FORMAT_OLD_LIST);
+  EXPECT_EQ(Read_NAD_EC3_Group(*annex_test::Words(file.get()), nullptr, NAD_FORMAT_OLD_LIST), NAD_FORMAT_OLD_LIST);
 }
 
 // A body cut at every length: the reader reports a result of its
@@ -231,7 +230,7 @@ TEST(NadEc3Read, BodyCutAtEveryLengthNeverFails) {
   for (std::size_t length = 0; length < body.size(); ++length) {
     File_Handle file = Stream_Of(body.substr(0, length));
     NAD_EC3_Group group;
-    const int result = Read_NAD_EC3_Group(file.get(), &group, NAD_FORMAT_ANNEX_FILE);
+    const int result = Read_NAD_EC3_Group(*annex_test::Words(file.get()), &group, NAD_FORMAT_ANNEX_FILE);
     ASSERT_TRUE(result == 0 || result == 1) << "length " << length << " result " << result;
     if (length >= body.find(" 1.100000") + 9) {  // gamma_M1 read whole
       EXPECT_DOUBLE_EQ(group.ec3_1.gamma_M1, 1.1) << "length " << length;
@@ -244,14 +243,14 @@ TEST(NadEc3Read, IncompleteBlocksKeepWhatWasRead) {
   // are read, f keeps its default; the result says the block failed.
   File_Handle a = Stream_Of("4 1.05 1.15 1.30 1.01 1.02 1.03 1 1.05 0.2 0.9");
   EC3_1_Block b1;
-  EXPECT_EQ(Read_EC3_1_Block(a.get(), &b1), 1);
+  EXPECT_EQ(Read_EC3_1_Block(*annex_test::Words(a.get()), &b1), 1);
   EXPECT_EQ(b1.version, 4);
   EXPECT_DOUBLE_EQ(b1.beta, 0.9);
   EXPECT_DOUBLE_EQ(b1.f, 1.0);
   // EC3_8 of version 3 without its gamma_Mf values: version 0.
   File_Handle b = Stream_Of("3 1.30 1.05 1.06 1.07 1.15 1.20 2 1.0");
   EC3_8_Block b8;
-  EXPECT_EQ(Read_EC3_8_Block(b.get(), &b8), 1);
+  EXPECT_EQ(Read_EC3_8_Block(*annex_test::Words(b.get()), &b8), 1);
   EXPECT_EQ(b8.version, 0);
   EXPECT_DOUBLE_EQ(b8.eta, 1.0);
   EXPECT_DOUBLE_EQ(b8.gamma_Mf[1][1], 1.35);
@@ -301,13 +300,13 @@ TEST(NadSectionSearch, FoundStaysAfterTheLineOtherwiseTheFileGoesBack) {
   std::fgets(buffer, sizeof buffer, file.get());
   const long start = std::ftell(file.get());
 
-  EXPECT_EQ(Seek_NAD_Section(file.get(), " EC3-8 Parameter", "#NAD"), SECTION_NEXT_ENTRY);
+  EXPECT_EQ(Seek_NAD_Section(*annex_test::Words(file.get()), " EC3-8 Parameter", "#NAD"), SECTION_NEXT_ENTRY);
   EXPECT_EQ(std::ftell(file.get()), start);
-  EXPECT_EQ(Seek_NAD_Section(file.get(), " nowhere", "#NAD"), SECTION_NEXT_ENTRY);
-  EXPECT_EQ(Seek_NAD_Section(file.get(), " nowhere", nullptr), SECTION_END_OF_FILE);
+  EXPECT_EQ(Seek_NAD_Section(*annex_test::Words(file.get()), " nowhere", "#NAD"), SECTION_NEXT_ENTRY);
+  EXPECT_EQ(Seek_NAD_Section(*annex_test::Words(file.get()), " nowhere", nullptr), SECTION_END_OF_FILE);
   EXPECT_EQ(std::ftell(file.get()), start);
 
-  EXPECT_EQ(Seek_NAD_Section(file.get(), " EC3-1 Parameter", "#NAD"), SECTION_FOUND);
+  EXPECT_EQ(Seek_NAD_Section(*annex_test::Words(file.get()), " EC3-1 Parameter", "#NAD"), SECTION_FOUND);
   int version = 0;
   EXPECT_EQ(std::fscanf(file.get(), "%d", &version), 1);  // readable after a failed search too
   EXPECT_EQ(version, 5);

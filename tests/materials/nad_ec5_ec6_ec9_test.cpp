@@ -50,7 +50,7 @@ NAD_EC5_Group Ec5_Read(const std::string& text, int format, int* result = nullpt
   NAD_EC5_Group g;
   g.NA11 = 9;  // a reader starts from the defaults
   File_Handle file = Stream_Of(text);
-  const int r = Read_NAD_EC5_Group(file.get(), &g, format);
+  const int r = Read_NAD_EC5_Group(*annex_test::Words(file.get()), &g, format);
   if (result) *result = r;
   return g;
 }
@@ -260,11 +260,11 @@ TEST(NadEc6Group, BodyBackEqualAndVersion0GivesZeroFactors) {
   Write_NAD_EC6_Group(changed.get(), &g);
   NAD_EC6_Group back;
   File_Handle in = Stream_Of(Contents_Of(changed.get()));
-  EXPECT_EQ(Read_NAD_EC6_Group(in.get(), &back), 0);
+  EXPECT_EQ(Read_NAD_EC6_Group(*annex_test::Words(in.get()), &back), 0);
   EXPECT_EQ(back, g);
 
   File_Handle old = Stream_Of(Fixture("ec6/v0.txt"));
-  EXPECT_EQ(Read_NAD_EC6_Group(old.get(), &back), 0);
+  EXPECT_EQ(Read_NAD_EC6_Group(*annex_test::Words(old.get()), &back), 0);
   EXPECT_EQ(back, (NAD_EC6_Group{1, 0.0, 0.0, 0.0, 0.0}));
 }
 
@@ -282,7 +282,7 @@ TEST(NadEc9Group, DefaultBodyByteForByteAndBackEqual) {
   Write_NAD_EC9_Group(changed.get(), &g);
   NAD_EC9_Group back;
   File_Handle in = Stream_Of(Contents_Of(changed.get()));
-  EXPECT_EQ(Read_NAD_EC9_Group(in.get(), &back), 0);
+  EXPECT_EQ(Read_NAD_EC9_Group(*annex_test::Words(in.get()), &back), 0);
   EXPECT_EQ(back, g);
 }
 
@@ -333,7 +333,7 @@ TEST(NadEc9Group, EveryOlderVersionReadsWithItsFillIns) {
     c.expected(expected);
     NAD_EC9_Group read;
     File_Handle file = Stream_Of(Fixture("ec9/v" + std::to_string(c.version) + ".txt"));
-    EXPECT_EQ(Read_NAD_EC9_Group(file.get(), &read), 0);
+    EXPECT_EQ(Read_NAD_EC9_Group(*annex_test::Words(file.get()), &read), 0);
     EXPECT_EQ(read, expected);
   }
 }

@@ -194,14 +194,24 @@ TEST(AnnexSetMissingFiles, StandardWithoutItsFileGivesTheDefaults) {
 
 // Without a usable DATA/NAD/Deutschland.NAD the recommended values would be
 // in the set under the name "Deutschland" (gamma_M1 1.0 instead of 1.1): the
-// annex is not in force, and the text says which annex, which file and why.
-// Nothing is said at the activation itself; Report_NAD_Not_In_Force says
-// it, once per call, as one line on standard error without a window.
+// annex is not in force, and the text says which annex, which file and why,
+// a damaged word by its line and as the file writes it (its head on lines
+// 1 to 3, "#EC3" on line 6, the body's EN 1993-1-1 factors on line 8, its
+// imperfection denominators on line 10 and the shear-lag note and eta on
+// line 13, counted by hand).  The lines are the same whether they end with
+// LF, CR LF or CR.  Nothing is said at the activation itself;
+// Report_NAD_Not_In_Force says it, once per call, as one line on standard
+// error without a window.
 TEST(AnnexSetMissingFiles, GermanyWithoutUsableFileIsNotInForce) {
   const std::string head = "NAD/Version 1\n\n 18 " + Quoted("Deutschland") + " 1\n";
   const std::string ec3 = annex_test::EC3_Body(1.0, 1.1, 1.25);
   const std::string not_an_annex = "die Datei <file> ist keine NAD-Datei (sie beginnt nicht mit \"NAD/Version\")";
-  const std::string damaged = "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei <file> ist besch\x84" "digt";
+  const auto damaged = [](const std::string& word) {
+    return "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei <file> ist besch\x84" "digt (" + word + ")";
+  };
+  const auto damaged_head = [](const std::string& word) {
+    return "der Kopf der Datei <file> ist besch\x84" "digt (" + word + ")";
+  };
   struct Case {
     const char* source;
     bool present;
@@ -213,41 +223,63 @@ TEST(AnnexSetMissingFiles, GermanyWithoutUsableFileIsNotInForce) {
       {"empty", true, "", not_an_annex},
       {"damaged head", true, "NAD/Versoin 1\n" + ec3, not_an_annex},
       {"cut after its head", true, head, "die Datei <file> enth\x84lt keinen Abschnitt \"#EC3\" (Parameter nach EN 1993)"},
-      {"EN 1993 section cut short", true, head + "\n\n#EC3\n" + ec3.substr(0, ec3.size() / 2), damaged},
-      {"a number that is no number", true, head + "\n\n#EC3\n" + Replaced(ec3, "1.100000", "nan"), damaged},
+      {"EN 1993 section cut short", true, head + "\n\n#EC3\n" + ec3.substr(0, ec3.size() / 2),
+       damaged("Zeile 10: die Datei endet hier, vor ihrem letzten Wert")},
+      {"a number that is no number", true, head + "\n\n#EC3\n" + Replaced(ec3, "1.100000", "nan"),
+       damaged("Zeile 8: \xAEnan\xAF ist keine g\x81ltige Zahl")},
+      // "%d" took "3abc" as 3 and "3.0" as 3.
+      {"a whole number begun as one", true, head + "\n\n#EC3\n" + Replaced(ec3, " 3 1.2\n", " 3abc 1.2\n"),
+       damaged("Zeile 13: \xAE" "3abc\xAF ist keine g\x81ltige Zahl")},
+      {"a whole number that is not whole", true, head + "\n\n#EC3\n" + Replaced(ec3, " 3 1.2\n", " 3.0 1.2\n"),
+       damaged("Zeile 13: \xAE" "3.0\xAF ist keine ganze Zahl")},
+      {"a negative version", true, head + "\n\n#EC3\n" + Replaced(ec3, " 5 1.000000", " -5 1.000000"),
+       damaged("Zeile 8: \xAE-5\xAF ist keine Dateiversion")},
+      // The head: code, name and the NA_DE switch, which switches the rules
+      // of the German annex.
+      {"the NA_DE switch begun as a number", true, Replaced(head, "\xAF 1\n", "\xAF 1x\n") + "\n\n#EC3\n" + ec3,
+       damaged_head("Zeile 3: \xAE" "1x\xAF ist keine g\x81ltige Zahl")},
+      {"the code not whole", true, Replaced(head, " 18 ", " 18.5 ") + "\n\n#EC3\n" + ec3,
+       damaged_head("Zeile 3: \xAE" "18.5\xAF ist keine ganze Zahl")},
+      {"the name without its quotes", true, "NAD/Version 1\n\n 18 Deutschland 1\n\n\n#EC3\n" + ec3,
+       damaged_head("Zeile 3: \xAE" "Deutschland\xAF ist kein Name zwischen \xAE und \xAF")},
+      {"the version no number", true, "NAD/Version x\n\n 18 " + Quoted("Deutschland") + " 1\n\n\n#EC3\n" + ec3,
+       damaged_head("Zeile 1: \xAEx\xAF ist keine g\x81ltige Zahl")},
       {"in place", true, head + "\n\n#EC3\n" + ec3, ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.source);
-    Annex_Tree tree;
-    if (c.present) tree.Write("DATA/NAD/Deutschland.NAD", c.contents);
-    testing::internal::CaptureStderr();
-    Activate_Linked_NAD("Deutschland");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
-    if (c.fault.empty()) {
+  for (const std::string& line_end : test_support::Line_Ends()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.source) + ", " + test_support::Line_End_Name(line_end));
+      Annex_Tree tree;
+      if (c.present) tree.Write("DATA/NAD/Deutschland.NAD", test_support::With_Line_Ends(c.contents, line_end));
+      testing::internal::CaptureStderr();
+      Activate_Linked_NAD("Deutschland");
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+      EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+      if (c.fault.empty()) {
+        EXPECT_EQ(Get_NAD_Load_Problem(), nullptr);
+        EXPECT_DOUBLE_EQ(Get_NAD_EC3_Parameters().ec3_1.gamma_M1, 1.1);
+        EXPECT_EQ(Get_NAD_DE_Switch(), 1);
+        continue;
+      }
+      const std::string expected = "Das NAD \"Deutschland\" kann nicht geladen werden: " +
+                                   Replaced(c.fault, "<file>", tree.File("DATA/NAD/Deutschland.NAD")) +
+                                   ". Ohne dieses NAD wird die Position nicht berechnet.";
+      ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
+      EXPECT_EQ(Get_NAD_Load_Problem(), expected);
+      // A batch run says it in one line on standard error.
+      Program.batch_mode = true;
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(Report_NAD_Not_In_Force(), 1);
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), expected + "\n");
+      Program.batch_mode = false;
+
+      // Once the file is in place, the next activation puts the annex in force.
+      tree.Write_Built_In_Annexes();
+      Activate_Linked_NAD("Deutschland");
       EXPECT_EQ(Get_NAD_Load_Problem(), nullptr);
       EXPECT_DOUBLE_EQ(Get_NAD_EC3_Parameters().ec3_1.gamma_M1, 1.1);
-      continue;
+      EXPECT_EQ(Report_NAD_Not_In_Force(), 0);
     }
-    const std::string expected = "Das NAD \"Deutschland\" kann nicht geladen werden: " +
-                                 Replaced(c.fault, "<file>", tree.File("DATA/NAD/Deutschland.NAD")) +
-                                 ". Ohne dieses NAD wird die Position nicht berechnet.";
-    ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
-    EXPECT_EQ(Get_NAD_Load_Problem(), expected);
-    // A batch run says it in one line on standard error.
-    Program.batch_mode = true;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Report_NAD_Not_In_Force(), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), expected + "\n");
-    Program.batch_mode = false;
-
-    // Once the file is in place, the next activation puts the annex in force.
-    tree.Write_Built_In_Annexes();
-    Activate_Linked_NAD("Deutschland");
-    EXPECT_EQ(Get_NAD_Load_Problem(), nullptr);
-    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Parameters().ec3_1.gamma_M1, 1.1);
-    EXPECT_EQ(Report_NAD_Not_In_Force(), 0);
   }
 }
 

@@ -155,6 +155,41 @@ TEST(Limit_Relation, AStatedValueDropsTheNoiseOfItsReading) {
   EXPECT_EQ(Stated_Value(std::sqrt(2.0) * 3.0), std::sqrt(2.0) * 3.0);
 }
 
+// An echo of a value entered takes the fewest decimals from its line's own
+// up to the six of a position file that state it: a clearance above a
+// normal hole's 2.0 mm or below its bound 2.001 mm never reads as either
+// ("2.0009", not "2.001"; "2.0011", not "2.001"); a reading's noise
+// dropped; below the precision of its decimals, the digits that show it
+// (Decimals_Showing_Value).
+TEST(Limit_Relation, AnEchoStatesTheValueEnteredWithItsOwnDigits) {
+  const struct {
+    const char* source;
+    double value;
+    int decimals;
+    const char* text;
+  } rows[] = {
+      {"2.0 with its line's one decimal", 2.0, 1, "2.0"},
+      {"2.04 with two", 2.04, 1, "2.04"},
+      {"2.001 with three", 2.001, 1, "2.001"},
+      {"18.001, the slot of an M16 with 2.001", 16.0 + 2.001, 1, "18.001"},
+      {"1.999 with three", 1.999, 1, "1.999"},
+      {"2.0011 with four", 2.0011, 1, "2.0011"},
+      {"2.0009 with four", 2.0009, 1, "2.0009"},
+      {"2.0005 with four", 2.0005, 1, "2.0005"},
+      {"six decimals as a file writes them", 2.000001, 1, "2.000001"},
+      {"2/3 stated by none: six", 2.0 / 3.0, 1, "0.666667"},
+      {"the noise of a reading dropped", 2.0000000001, 1, "2.0"},
+      {"a line of two decimals keeps them", 20.5, 2, "20.50"},
+      {"0.0004 with four", 0.0004, 1, "0.0004"},
+      {"1e-8 below the precision of six", 1e-8, 1, "0.00000001"},
+      {"0", 0.0, 1, "0.0"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_EQ(Formatted_List_Text("%.*f", Decimals_Echoing_Value(row.value, row.decimals), row.value), row.text);
+  }
+}
+
 // The operands of a value formed of them take the fewest decimals that give
 // the value as written on its side of the limit.  The lever arm m = (b -
 // t)/2 - 0.8·s - n by hand:

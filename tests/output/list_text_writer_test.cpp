@@ -394,4 +394,35 @@ TEST(ListTextWriter, AnEchoShowsAValueBelowItsPrecision) {
   EXPECT_NE(plain.text().find("a = 0.1 mm\n"), std::string::npos) << plain.text();
 }
 
+// A name from a file or a field is written with the list's escape byte
+// 0xCE by its code and every control byte by its name, as a damaged word is
+// named: written into a line, the name formats nothing, ends nothing and
+// the line reads it as it stands.  Every other byte (code page 850 letters,
+// « », the list font's signs) stays.
+TEST(ListTextWriter, ANameWritesTheListsEscapeByteAndControlBytesByTheirNames) {
+  const struct {
+    const char* source;
+    std::string name;
+    std::string written;
+  } rows[] = {
+      {"a designation as typed", "Lk 1: Eigengewicht + Kran", "Lk 1: Eigengewicht + Kran"},
+      {"the verdict emphasis", "\xCE" "BNachweis erbracht", "<CE>BNachweis erbracht"},
+      {"a colour", "a\xCE{C 1 40 140 255}b\xCE{C 768}", "a<CE>{C 1 40 140 255}b<CE>{C 768}"},
+      {"the escape byte at the end", "Kran\xCE", "Kran<CE>"},
+      {"a line feed and a tab", "a\nb\tc", "a<LF>b<HT>c"},
+      {"a carriage return and DEL", "a\rb\x7F", "a<CR>b<DEL>"},
+      {"code page 850 letters and quotes", "Gr\x94\xE1" "e \xAEx\xAF \xF3", "Gr\x94\xE1" "e \xAEx\xAF \xF3"},
+      {"empty", "", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_EQ(List_Name_Text(row.name), row.written);
+    const List_Capture list;
+    Write_List_Text(list.get(), "Lk 1: %s\n", List_Name_Text(row.name).c_str());
+    const std::string text = list.text();
+    EXPECT_NE(text.find(" Lk 1: " + row.written + "\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\xCE" "B"), std::string::npos) << text;
+  }
+}
+
 }  // namespace

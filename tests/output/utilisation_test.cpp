@@ -143,6 +143,51 @@ TEST(Utilisation, ToleranceRangeAndGoverningMarks) {
   EXPECT_FALSE(Utilisation_Governs_In_List(NaN, NaN));
 }
 
+// The final verdict's bound with the tolerance of the print settings is 1
+// + T/100; a U that fails it is written against that bound with the digits
+// that show it there or beyond (by hand: 1.0301 > 1.03 needs four
+// decimals, 1.03001 five; a U of 1.030 exactly reads "≥ 1.03").  Walked
+// from just below to just above each bound: a U kept by the tolerance is no
+// case of this line (it passes); the band 1 < U < 1.001 counts as 1 first.
+TEST(Utilisation, AUFailingTheToleranceIsWrittenAgainstItsBound) {
+  EXPECT_EQ(Utilisation_Tolerance_Bound(0.0), 1.0);
+  EXPECT_EQ(Utilisation_Tolerance_Bound(3.0), 1.03);
+  EXPECT_EQ(Utilisation_Tolerance_Bound(10.0), 1.1);
+  EXPECT_EQ(Utilisation_Tolerance_Bound(NaN), 1.0);
+  EXPECT_EQ(Utilisation_Tolerance_Bound(-5.0), 1.0);
+  const struct {
+    const char* source;
+    double U, tolerance;
+    bool kept;
+    const char* value;
+    const char* sign;
+    const char* bound;
+  } rows[] = {
+      {"1.0005 counts as 1 without a tolerance", 1.0005, 0.0, true, "", "", ""},
+      {"1.001 fails without a tolerance", 1.001, 0.0, false, "1.001", ">", "1"},
+      {"1.2 without a tolerance", 1.2, 0.0, false, "1.200", ">", "1"},
+      {"1.0299 kept by 3 %", 1.0299, 3.0, true, "", "", ""},
+      {"1.02999 kept by 3 %", 1.02999, 3.0, true, "", "", ""},
+      {"1.03 at the bound of 3 %", 1.03, 3.0, false, "1.030", "≥"_cp, "1.03"},
+      {"1.03001 just beyond 3 %", 1.03001, 3.0, false, "1.03001", ">", "1.03"},
+      {"1.0301 beyond 3 %", 1.0301, 3.0, false, "1.0301", ">", "1.03"},
+      {"1.031 beyond 3 %", 1.031, 3.0, false, "1.031", ">", "1.03"},
+      {"1.2 beyond 3 %", 1.2, 3.0, false, "1.200", ">", "1.03"},
+      {"1.0999 kept by 10 %", 1.0999, 10.0, true, "", "", ""},
+      {"1.1 at the bound of 10 %", 1.1, 10.0, false, "1.100", "≥"_cp, "1.1"},
+      {"1.10004 beyond 10 %", 1.10004, 10.0, false, "1.10004", ">", "1.1"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_EQ(Utilisation_Fulfilled_With_Tolerance(row.U, row.tolerance), row.kept);
+    if (row.kept) continue;
+    const Relation_Line line = Format_Utilisation_Beyond_Tolerance(row.U, row.tolerance);
+    EXPECT_EQ(line.value, row.value);
+    EXPECT_STREQ(line.sign, row.sign);
+    EXPECT_EQ(line.limit, row.bound);
+  }
+}
+
 TEST(Utilisation, ScreenLimitsAndDisplayRules) {
   const struct {
     const char* source;

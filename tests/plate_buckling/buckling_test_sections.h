@@ -28,6 +28,27 @@ inline Cross_Section Flat_Stiffener(double h, double t) {
   return s;
 }
 
+// A stiffener of the kind with its dimensions (mm) and the section values
+// of Check_Cross_Section.
+inline Cross_Section Checked_Stiffener(int kind, double h, double t_w, double b_fo, double t_fo,
+                                       double b_fu = 0.0) {
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  s.kind = kind;
+  s.h = h;
+  s.t_w = t_w;
+  s.b_fo = b_fo;
+  s.t_fo = t_fo;
+  s.b_fu = b_fu;
+  Check_Cross_Section(&s, nullptr, 0, "");
+  return s;
+}
+
+// A trapezoid h 150, webs 6, its top flange 100 × 6, 250 wide at the
+// plate; a U 200 wide, back 8, standing on legs 120 × 8.
+inline Cross_Section Trapezoid_Stiffener() { return Checked_Stiffener(PROFILE_TRAPEZOID, 150, 6, 100, 6, 250); }
+inline Cross_Section U_Stiffener_200() { return Checked_Stiffener(PROFILE_U, 200, 8, 120, 8); }
+
 // Girder G2: an I girder with a web 1000 × 8 and flanges 300 × 20, S235,
 // welded through without fillets; only its input fields.
 inline Cross_Section Girder_G2() {

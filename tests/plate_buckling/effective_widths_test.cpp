@@ -138,9 +138,13 @@ TEST(StiffenedPlateAreas, G1WebWithOneFlatUnderUniformStress) {
   const Web_Width_Mode_Scope mode(1);
   // Flat 120 × 12 at 400 from the top edge, w 12: sub-panels 394 and 1094
   // (k 4: rho 0.8706 and 0.3834); column strip b_col = 394/2 + 1094/2 = 744
-  // (with w 756), A_sl 90.00 cm², I_sl 690.16 cm⁴, sigma_cr,p 221.9 (A.2.2),
-  // beta_A 0.597, lambda_p 0.977, rho 0.793; sigma_cr,c 176.6, lambda_c
-  // 1.095, alpha_e 0.6675, chi_c 0.441; xi 0.2565, rho_c 0.598.
+  // (with w 756), A_sl 90.00 cm², I_sl 690.16 cm⁴ (4.5.3); sigma_cr,p of the
+  // flat alone by A.2.2 with the strip of Figure A.1, the flat of no width
+  // at the plate and its sub-panels between the centre lines (400 and 1100):
+  // strip 750, A_sl 89.40 cm², I_sl 689.45 cm⁴, a_c 4205 > a: 223.2;
+  // beta_A 0.597, lambda_p 0.974, rho 0.795; sigma_cr,c 176.6, lambda_c
+  // 1.095, alpha_e 0.6675, chi_c 0.441; xi 0.2639, rho_c 0.603 (with the
+  // column's strip for sigma_cr,p as well, 221.9 and 0.598).
   const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
   Panel_Plate_Input in = G1_Web_With_One_Flat(&web, STIFFENER_SIDE_PLUS_Y);
   Sub_Panel_Table table;
@@ -151,34 +155,36 @@ TEST(StiffenedPlateAreas, G1WebWithOneFlatUnderUniformStress) {
   EXPECT_NEAR(table.b_i[1], 1094.0, 1e-9);
   EXPECT_NEAR(table.b_c_eff[0] / 394.0, 0.8706, 0.0001);
   EXPECT_NEAR(table.b_c_eff[1] / 1094.0, 0.3834, 0.0001);
-  EXPECT_NEAR(table.A_st_eff[0], 861.0, 1.0);
-  EXPECT_NEAR(table.b_e_end[0], 102.6, 0.05);
-  EXPECT_NEAR(table.b_e_start[1], 125.5, 0.05);
+  EXPECT_NEAR(table.A_st_eff[0], 868.2, 1.0);
+  EXPECT_NEAR(table.b_e_end[0], 103.4, 0.05);
+  EXPECT_NEAR(table.b_e_start[1], 126.4, 0.05);
   EXPECT_EQ(in.not_met, 0);
-  for (const char* part : {"221.9", "0.597", "176.6", "0.441", "8.61 cm²"})
+  for (const char* part : {"223.2", "0.597", "176.6", "0.441", "8.68 cm²"})
     EXPECT_TRUE(Contains(text, cp850::Utf8_To_Cp850(part).c_str())) << part << "\n" << text;
   EXPECT_TRUE(Contains(text, "100.0 N/mm² < "_cp)) << text;
-  EXPECT_TRUE(Contains(text, "= 193.1 N/mm²  → Rotationsfähigkeit der Steife ausreichend"_cp)) << text;
+  EXPECT_TRUE(Contains(text, "= 194.6 N/mm²  → Rotationsfähigkeit der Steife ausreichend"_cp)) << text;
 
   // Holes from the top of the girder (s_0 = t_fo = 25).
   Plate_Hole_Arrays holes;
   Store_Plate_Holes(&table, 1, 12.0, 25.0, 100.0, 100.0, &holes);
-  EXPECT_NEAR(holes.width[0], 119.9, 0.05);
-  EXPECT_NEAR(holes.centre[0], 256.5, 0.05);
-  EXPECT_NEAR(holes.width[1], 758.8, 0.05);
-  EXPECT_NEAR(holes.centre[1], 935.9, 0.05);
+  EXPECT_NEAR(holes.width[0], 119.1, 0.05);
+  EXPECT_NEAR(holes.centre[0], 256.1, 0.05);
+  EXPECT_NEAR(holes.width[1], 757.8, 0.05);
+  EXPECT_NEAR(holes.centre[1], 936.4, 0.05);
   EXPECT_NEAR(holes.A_st_eff[0], table.A_st_eff[0], 1e-9);
 }
 
 // The same flat on both faces of the web, a pair about its mid-plane (EN
-// 1993-1-5 4.5.3(5), A.2.2 with both flats), by hand: A_sl = 756·10 +
-// 2·1440 = 104.40 cm², I_sl = 2·(12·120³/12 + 1440·65²) + 756·10³/12 =
-// 1568.70 cm⁴, a_c = 5165 mm > a: sigma_cr,p = 385.07; beta_A = ((12 +
-// 381.23)·10 + 2880)/10440 = 0.6525, lambda_p 0.776, rho 0.924; sigma_cr,c
+// 1993-1-5 4.5.3(5), A.2.2 with both flats), by hand: sigma_cr,p with the
+// strip of Figure A.1 (the flats of no width at the plate): A_sl = 750·10 +
+// 2·1440 = 103.80 cm², I_sl = 2·(12·120³/12 + 1440·65²) + 750·10³/12 =
+// 1568.65 cm⁴, a_c = 5165 mm > a: 387.29; the column (4.5.3) with the
+// method's strip 756: A_sl 104.40 cm², I_sl 1568.70 cm⁴, beta_A = ((12 +
+// 381.23)·10 + 2880)/10440 = 0.6525, lambda_p 0.773, rho 0.925; sigma_cr,c
 // = 346.03, lambda_c 0.818, i 38.76, e = 5 + 60 = 65 (either flat from the
-// mid-plane), alpha_e 0.6409, chi_c 0.601; xi 0.1128, rho_c 0.670; A_st,eff
-// = 0.670·28.80 = 19.29 cm².  Each flat keeps its share in the effective
-// section: the group's stiffener 12 × 0.670 = 8.04 mm thick.
+// mid-plane), alpha_e 0.6409, chi_c 0.601; xi 0.1192, rho_c 0.674; A_st,eff
+// = 0.674·28.80 = 19.41 cm².  Each flat keeps its share in the effective
+// section: the group's stiffener 12 × 0.674 = 8.09 mm thick.
 TEST(StiffenedPlateAreas, G1WebWithAPairOfFlatsOnBothFaces) {
   const Annex_Scope annex(0);
   const Web_Width_Mode_Scope mode(1);
@@ -187,10 +193,10 @@ TEST(StiffenedPlateAreas, G1WebWithAPairOfFlatsOnBothFaces) {
   Sub_Panel_Table table;
   const output_test::List_Capture list;
   EXPECT_EQ(Calc_Stiffened_Panel_Areas(&in, &table, list.get(), 2), 0);
-  EXPECT_NEAR(table.A_st_eff[0], 1929.3, 1.0);
-  EXPECT_NEAR(table.b_e_end[0], 114.90, 0.05);
-  EXPECT_NEAR(table.b_e_start[1], 140.49, 0.05);
-  for (const char* part : {"385.1", "0.653", "346.0", "0.601", "19.29 cm²"})
+  EXPECT_NEAR(table.A_st_eff[0], 1940.9, 1.0);
+  EXPECT_NEAR(table.b_e_end[0], 115.59, 0.05);
+  EXPECT_NEAR(table.b_e_start[1], 141.33, 0.05);
+  for (const char* part : {"387.3", "0.653", "346.0", "0.601", "19.41 cm²"})
     EXPECT_TRUE(Contains(list.text(), cp850::Utf8_To_Cp850(part).c_str())) << part << "\n" << list.text();
 
   Buckling_Panel_Model model;
@@ -205,11 +211,11 @@ TEST(StiffenedPlateAreas, G1WebWithAPairOfFlatsOnBothFaces) {
 TEST(StiffenedPlateAreas, TwoFlatsUnderBendingTakeTheTensionPartIntoTheLastCompressedColumn) {
   const Annex_Scope annex(0);
   const Web_Width_Mode_Scope mode(1);
-  // Flats at 300 and 900 under +200/-200: the stress at the lower edge of
-  // sub-panel 0 (294) is compressive, that of sub-panel 1 (894) tensile:
-  // k = 1.  Stiffener 1 takes b_left = 294 and the whole rest below as
-  // b_right = 588 + (1500 + 12 - 906) = 1194 (A.2.2: b_1 300, b_2 1200);
-  // stiffener 2 (sigma_sl = -40) keeps its area.
+  // Flats at 300 and 900 under +200/-200: stiffener 1 (120 N/mm² at its
+  // centre line) is compressed, stiffener 2 (-40) is not.  Stiffener 1
+  // alone: its lower sub-panel reaches past stiffener 2, no support in the
+  // tension zone, to the edge (A.2.2: b_1 300, b_2 1200); stiffener 2
+  // keeps its area.
   const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
   Panel_Plate_Input in = G1_Web_Input(&web, 200.0, -200.0);
   in.group = Group_Of(Flat_Stiffener(120.0, 12.0), 2);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "buckling_test_sections.h"
 #include "materials/list_lines.h"
@@ -200,3 +201,113 @@ TEST(Girder_Class, Compression_and_single_alpha_cases) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The class lines of a girder at depth 2, without the raise of the class-3
+// limit (the limits of Table 5.2 as they stand).
+std::string Class_Lines(const Cross_Section& g, double N, double M) {
+  return List_Text_Of([&](std::FILE* l) { Classify_Girder_Section(g, N, M, 0, 1, 1.0, nullptr, nullptr, nullptr, l, 2, ""); });
+}
+
+}  // namespace
+
+// The class summary takes each part with the limits of the kind of part it
+// is (EN 1993-1-1 Table 5.2), as the panels are verified: a box flange
+// between its webs is an internal part (33, 38, 42 ε under uniform
+// compression), its overhang beyond a web an outstand (9, 10, 21·0.43^½ =
+// 13.77 ε), every flange of an I an outstand.  Once every flange was taken
+// as an outstand, so that a box flange of c/t 30 read class 4.  The box:
+// webs 960 × 10, flanges b_f × 20 of S235 (ε = 1) welded through, c = b_f -
+// 2·10 between the webs; each flange compressed in turn by the moment (the
+// other one in tension) and both by N, the girder beside its mirror.
+TEST(Girder_Class, ABoxFlangeIsAnInternalPartAndItsOverhangAnOutstand) {
+  struct Row {
+    const char* source;
+    double b_f, overhang;
+    int flange;         // the class of the compressed flange
+    const char* line;   // its class lines after "Flansch ...: "
+  } rows[] = {
+      {"c/t 30 <= 33: class 1", 620, 0, 1, "Querschnittsklasse 1 für c/t = 30.00 < 33.00 (beidseitig gestützt)\n"},
+      {"c/t 35: 33 < 35 <= 38: class 2", 720, 0, 2,
+       "Querschnittsklasse 2 für 33.00 < c/t = 35.00 < 38.00 (beidseitig gestützt)\n"},
+      {"c/t 39: 38 < 39 <= 42: class 3", 800, 0, 3,
+       "Querschnittsklasse 3 für 38.00 < c/t = 39.00 < 42.00 (beidseitig gestützt)\n"},
+      {"c/t 44 > 42: class 4", 900, 0, 4, "Querschnittsklasse 4 für 42.00 < c/t = 44.00 (beidseitig gestützt)\n"},
+      {"c/t 30 with an overhang of c/t 5 <= 9: class 1", 620, 100, 1,
+       "Querschnittsklasse 1 für c/t = 30.00 < 33.00 (beidseitig gestützt)\n"},
+      {"c/t 30 with an overhang of c/t 15 > 13.77: class 4", 620, 300, 4,
+       "Querschnittsklasse 1 für c/t = 30.00 < 33.00 (beidseitig gestützt)\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Cross_Section g = buckling_test::Welded_Girder(PROFILE_BOX, 960, 10, row.b_f, 20, 0);
+    g.b_uo = g.b_uu = row.overhang;
+    Check_Cross_Section(&g, nullptr, 0, "");
+    ASSERT_NEAR(g.c_fo, row.b_f - 20.0, 1e-9);
+    struct Load {
+      const char* source;
+      double N, M;
+      bool top, bottom;  // compressed
+    } loads[] = {{"sagging: the top flange", 0, -500e6, true, false},
+                 {"hogging, the mirror: the bottom flange", 0, 500e6, false, true},
+                 {"N: both", 2e6, 0, true, true}};
+    for (const Load& load : loads) {
+      SCOPED_TRACE(load.source);
+      int top = -1, bottom = -1, web = -1;
+      Classify_Girder_Section(g, load.N, load.M, 0, 1, 1.0, &top, &bottom, &web, nullptr, 0, "");
+      EXPECT_EQ(top, load.top ? row.flange : 1);
+      EXPECT_EQ(bottom, load.bottom ? row.flange : 1);
+      const std::string lines = Class_Lines(g, load.N, load.M);
+      for (const bool upper : {true, false}) {
+        const std::string name = upper ? " Flansch oben" : " Flansch unten";
+        if (!(upper ? load.top : load.bottom)) {
+          EXPECT_TRUE(Has(lines, name + ": Zugblech\n")) << lines;
+          continue;
+        }
+        EXPECT_TRUE(Has(lines, Cp(name + ": " + row.line))) << lines;
+        if (row.overhang > 0.0) {
+          const std::string overhang =
+              row.flange == 4 ? "Querschnittsklasse 4 für 13.77 < c/t = 15.00 (einseitig gestützt)\n"
+                              : "Querschnittsklasse 1 für c/t = 5.00 < 9.00 (einseitig gestützt)\n";
+          EXPECT_TRUE(Has(lines, Cp(name + ", Überstand: " + overhang))) << lines;
+        }
+      }
+    }
+  }
+}
+
+// The web of a T stands on its flange with a free tip: an outstand.  T h
+// 316, web 300 × 10, flange 200 × 16, S235, welded through (c/t = 30): A =
+// 6200 mm², z_s = (3200·8 + 3000·166)/6200 = 84.45 mm; the web's supported
+// edge at z = 16, its tip at z = 316.  Uniform compression: 30 > 13.77 ε,
+// class 4; the tip compressed by the moment (M > 0): the limits of the
+// compressed tip, 9, 10, 13.77 ε: class 4; the tip in tension (M < 0): α =
+// 68.45/300 = 0.228 from the supported edge, 9/α^1.5 = 82.6 ε: class 1.
+// Once the web was classed as an internal part: class 1 under N (30 <= 33)
+// and under M > 0 (α = 0.772, 396/(13α - 1) = 43.8).
+TEST(Girder_Class, TheWebOfATeeIsAnOutstand) {
+  const Cross_Section tee = buckling_test::Welded_Tee(316, 10, 200, 16, 0);
+  ASSERT_NEAR(tee.d_w, 300.0, 1e-9);
+  struct Row {
+    const char* source;
+    double N, M;
+    int web;
+    const char* line;
+  } rows[] = {
+      {"uniform compression", 1e6, 0, 4, " Steg: Querschnittsklasse 4 für 13.77 < c/t = 30.00 (einseitig gestützt)\n"},
+      {"the tip compressed", 0, 50e6, 4, " Steg: Querschnittsklasse 4 für "},
+      {"the tip in tension", 0, -50e6, 1, " Steg: Querschnittsklasse 1 für α = 0.228 und c/t = 30.00 < 82.5"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    int top = -1, bottom = -1, web = -1;
+    Classify_Girder_Section(tee, row.N, row.M, 0, 1, 1.0, &top, &bottom, &web, nullptr, 0, "");
+    EXPECT_EQ(web, row.web);
+    const std::string lines = Class_Lines(tee, row.N, row.M);
+    EXPECT_TRUE(Has(lines, Cp(row.line))) << lines;
+    EXPECT_TRUE(Has(lines, Cp("(einseitig gestützt)\n Gesamt"))) << lines;
+  }
+}

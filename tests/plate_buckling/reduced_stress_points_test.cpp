@@ -685,8 +685,10 @@ TEST(ReducedStressPoints, TheClassLinesSayTheSectionIsStillVerified) {
 
 // The model leaves the point named beside the verdict for the pages: the
 // class-1 T fails at its tension tip (-333.0 N/mm², 1.559, see
-// TheTeeFailsAtItsTensionTip); a girder that passes, and one of class 4
-// (whose list names no point), leave none.
+// TheTeeFailsAtItsTensionTip); the sample I of class 4 under M_y 2000 kNm
+// by (10.5) at its web's compressed edge, sigma = 2000 · 10⁶ · 500/(2812.25
+// · 10⁶) = 355.6 N/mm² (its U beyond 1 as rho < 1 there); a girder that
+// passes leaves none.  (The girder of class 4 once left none either.)
 TEST(ReducedStressPoints, TheModelKeepsThePointASectionWithoutBucklingFailsAt) {
   const Annex_Scope annex(1);
   const struct Case {
@@ -698,7 +700,8 @@ TEST(ReducedStressPoints, TheModelKeepsThePointASectionWithoutBucklingFailsAt) {
       {"class-1 T failing", Welded_Tee(516, 6, 280, 16, 0), 150.0,
        "Spannungsnachweis Steg, Rand u:  ╠╬\\x,Ed╬r = -333.0 N/mm² (Zug),  U = 1.559  >  1"},
       {"class-1 T passing", Welded_Tee(516, 6, 280, 16, 0), 50.0, ""},
-      {"class-4 sample I failing", Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), 2000.0, ""},
+      {"class-4 sample I failing", Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), 2000.0,
+       "Nachweis (10.5) Steg, Rand o:  ╠╬\\x,Ed╬r = 355.6 N/mm² (Druck),  U = "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -710,7 +713,9 @@ TEST(ReducedStressPoints, TheModelKeepsThePointASectionWithoutBucklingFailsAt) {
       Buckling_Lk_Result record;
       const output_test::List_Capture list;
       EXPECT_EQ(Verify_Plate_Buckling_Lk(p.get(), &forces, &record, 0, depth ? list.get() : nullptr, depth, 0, 0), 0);
-      EXPECT_EQ(p->buckling.failed_point, Cp(c.point));
+      // The point as written, its U where the case gives none.
+      EXPECT_EQ(p->buckling.failed_point.substr(0, Cp(c.point).size()), Cp(c.point));
+      EXPECT_EQ(p->buckling.failed_point.empty(), !*c.point);
       if (*c.point && depth > 0) {
         EXPECT_TRUE(Has(list.text(), Cp(c.point))) << list.text();
       }

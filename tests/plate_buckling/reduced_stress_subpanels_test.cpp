@@ -82,15 +82,14 @@ TEST(ReducedStressSubpanels, GoverningStiffenerAndItsSubPanels) {
     EXPECT_EQ(s.panel.plate, &s.plate);
   }
   {
-    // Widths 200, 200, 600: the sums 400 and 800 make stiffener 1 govern.
+    // Widths 200, 200, 600: the sums 400 and 800 make stiffener 1 govern
+    // (the other one enters the plate's sigma_cr,p through its cases).
     SCOPED_TRACE("two stiffeners, uniform compression");
     Stiffened_Panel s(flat, {200, 200}, 100, 100);
     EXPECT_GT(s.Verify(), 0.0);
     EXPECT_DOUBLE_EQ(s.panel.b_1, 200.0);
     EXPECT_DOUBLE_EQ(s.panel.b_2, 200.0);
-    EXPECT_DOUBLE_EQ(s.panel.b_1_second, 200.0);
-    EXPECT_DOUBLE_EQ(s.panel.b_2_second, 600.0);
-    EXPECT_DOUBLE_EQ(s.panel.sigma_sl_second, 100.0);
+    EXPECT_DOUBLE_EQ(s.panel.y_sl, 200.0);
   }
   {
     // The edge y = b more compressed: stiffener 2 at y = 400 governs with
@@ -101,9 +100,7 @@ TEST(ReducedStressSubpanels, GoverningStiffenerAndItsSubPanels) {
     EXPECT_DOUBLE_EQ(s.panel.b_1, 200.0);
     EXPECT_DOUBLE_EQ(s.panel.b_2, 600.0);
     EXPECT_DOUBLE_EQ(s.panel.sigma_sl, 90.0);
-    EXPECT_DOUBLE_EQ(s.panel.b_1_second, 200.0);
-    EXPECT_DOUBLE_EQ(s.panel.b_2_second, 200.0);
-    EXPECT_DOUBLE_EQ(s.panel.sigma_sl_second, 70.0);
+    EXPECT_DOUBLE_EQ(s.panel.y_sl, 400.0);
   }
 }
 

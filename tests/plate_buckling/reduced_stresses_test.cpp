@@ -529,21 +529,35 @@ TEST(ReducedStresses, ToolFactorWithTransverseShareFromTheFormulas) {
   }
 }
 
-// Two compression stiffeners with sigma_sl' = 0.05: taken as one stiffener.
-TEST(ReducedStresses, SecondStiffenerHardlyCompressed) {
+// The second of two flats counts as a compression stiffener where the
+// stress at its centre line exceeds 0.001 N/mm² (less counts as absent):
+// then the plate forms its cases (each alone, both lumped) and names none
+// the only compression stiffener; at 0.0005 N/mm² and in tension it is the
+// only one.  The plate 1500 wide carries 150 at y = 0 and -150 at y = b:
+// the first flat at 300 mm (90 N/mm²), the second where the stress is the
+// row's, 750 - sigma/0.2 mm from y = 0.  (A second stiffener at 0.05
+// N/mm² was once taken as none, so that its lumped case, the one that can
+// govern, was not formed.)
+TEST(ReducedStresses, ASecondStiffenerCountsFromTheAbsentStressOn) {
   const Annex_Scope annex(0, 1.2);
-  output_test::List_Capture list;
-  Hand_Panel hand(150, -150, 0);
-  hand.panel.stiffeners = Group_Of(Flat_Stiffener(100, 10), 2);
-  hand.panel.stiffeners.positions[0] = 300;
-  hand.panel.stiffeners.positions[1] = 300;
-  hand.panel.b_1 = 300;
-  hand.panel.b_2 = 300;
-  hand.panel.sigma_sl = 90;
-  hand.panel.b_1_second = 300;
-  hand.panel.b_2_second = 900;
-  hand.panel.sigma_sl_second = 0.05;
-  hand.panel.column_like = 1;
-  EXPECT_GT(hand.Verify(list.get(), 1), 0.0);
-  EXPECT_TRUE(Has(list.text(), "Annahme: Nur eine Längssteife in der Druckzone"_cp)) << list.text();
+  const struct Row {
+    double sigma;  // at the second flat, N/mm²
+    bool only_one;
+  } rows[] = {{-5.0, true}, {0.0, true}, {0.0005, true}, {0.002, false}, {0.05, false}, {30.0, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.sigma);
+    output_test::List_Capture list;
+    Hand_Panel hand(150, -150, 0);
+    hand.panel.stiffeners = Group_Of(Flat_Stiffener(100, 10), 2);
+    hand.panel.stiffeners.positions[0] = 300;
+    hand.panel.stiffeners.positions[1] = 450.0 - row.sigma / 0.2;
+    hand.panel.b_1 = 300;
+    hand.panel.b_2 = hand.panel.stiffeners.positions[1];
+    hand.panel.sigma_sl = 90;
+    hand.panel.y_sl = 300;
+    hand.panel.column_like = 1;
+    EXPECT_GT(hand.Verify(list.get(), 1), 0.0);
+    EXPECT_EQ(Has(list.text(), "Annahme: Nur eine Längssteife in der Druckzone"_cp), row.only_one) << list.text();
+    EXPECT_EQ(Has(list.text(), "beide Steifen mit"), !row.only_one) << list.text();
+  }
 }

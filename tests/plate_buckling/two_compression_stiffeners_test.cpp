@@ -155,8 +155,7 @@ void Mirror(const double (&w)[3], double (&m)[3]) {
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A U stiffener 160 wide with legs 100 × 8 standing on the plate, its back
-// 8 thick (two webs: its strip leaves the plate between them out of the
-// lumped stiffener, which is not formed).
+// 8 thick (two webs: its strip holds the plate between them).
 Cross_Section U_Stiffener() {
   Cross_Section u;
   Init_Cross_Section(&u);
@@ -315,8 +314,9 @@ TEST(TwoCompressionStiffeners, EveryLayoutAndItsMirrorGiveTheSameUtilisation) {
 //   gross A = 606.40 cm², z_s = 479.86 mm, I_y = 1130443 cm⁴; the forces
 //   at h/2: M_Ed = M_y - N·20.14 mm (-2939.6 kNm at N -3000, M_y 3000);
 //   sub-panels 274 / 588 / 294 (class 1 and 2, unreduced); alone: strips
-//   443 / 453 mm → sigma_cr,p 795.6 / 738.3 N/mm² (A.4); lumped: strips
-//   440 + 450 (Figure A.1, psi 1), A_sl 171.2 cm², I_sl 1483.6 cm⁴, y* =
+//   440 / 450 mm (Figure A.1, psi 1, the flats of no width at the plate, as
+//   for the lumped case) → sigma_cr,p 799.7 / 742.0 N/mm² (A.4); lumped:
+//   strips 440 + 450, A_sl 171.2 cm², I_sl 1483.6 cm⁴, y* =
 //   (8480·280 + 8640·880)/17120 = 582.8, b_2* 597.2, a_c 3381 > a: (A.5)
 //   372.5 N/mm² governs; lambda_p 0.7943, rho 0.9103; lambda_c =
 //   (f_y/sigma_cr,c)^(1/2) (beta_A 1), chi_c of curve c:
@@ -342,10 +342,12 @@ TEST(TwoCompressionStiffeners, EveryLayoutAndItsMirrorGiveTheSameUtilisation) {
 //   there): a 1200: lumped 1267.0 N/mm² governs, rho 1; flat 1's column
 //   sigma_cr,c 1251.2, chi_c 0.8448, xi 0.0126, rho_c 0.8486; flat 2's
 //   1232.2, 0.8422, 0.0282, 0.8510; the lumped 1247.3, 0.8442, 0.0157,
-//   0.8491: U = 0.9276 (0.9274); a 600: alone 5036.3 / 4956.2, lumped
-//   4994.2: flat 2 alone governs, each flat's own column with 4956.2
-//   N/mm²: rho_c 0.9885 / 0.9875, the webs and the bottom flange
-//   column-like (curve a), U = 0.8542.  Read from the other web the flats
+//   0.8491: U = 0.9276 (0.9274); a 600: alone 5059.8 / 4979.0, lumped
+//   4994.2: flat 2 alone governs, each flat's own column with 4979.0
+//   N/mm²: rho_c 0.9885 / 0.9874, the webs and the bottom flange
+//   column-like (curve a), U = 0.8542.  (The alone cases once took the
+//   columns' strips 443 / 453 mm with the flat 12 mm wide: 795.6 / 738.3,
+//   and at a 600 5036.3 / 4956.2.)  Read from the other web the flats
 //   change their numbers and their columns.
 TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTheBoxFlange) {
   const Annex_Scope annex(0, 1.2);
@@ -375,7 +377,7 @@ TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTh
       {"N -3000", -3000, 3000, 2500, 1.0094, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5", &a_2500},
       {"N -3100", -3100, 3100, 2500, 1.0430, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5", &a_2500},
       {"a 1200", -3000, 3000, 1200, 0.9276, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "1267.0", &a_1200},
-      {"a 600", -3000, 3000, 600, 0.8542, "Steife 2 allein", "Steife 1 allein", "4956.2", nullptr},
+      {"a 600", -3000, 3000, 600, 0.8542, "Steife 2 allein", "Steife 1 allein", "4979.0", nullptr},
   };
   Box_Options options;
   options.separate = 1;
@@ -400,8 +402,8 @@ TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTh
     EXPECT_TRUE(Has(v.list, Governing(row.sigma_cr_p, row.governing))) << v.list;
     EXPECT_TRUE(Has(m.list, Governing(row.sigma_cr_p, row.governing_mirrored))) << m.list;
     if (row.a == 2500) {
-      EXPECT_TRUE(Has(v.list, "/σ╬\\sl╬r = 795.6 N/mm²"_cp)) << v.list;
-      EXPECT_TRUE(Has(v.list, "/σ╬\\sl╬r = 738.3 N/mm²"_cp)) << v.list;
+      EXPECT_TRUE(Has(v.list, "/σ╬\\sl╬r = 799.7 N/mm²"_cp)) << v.list;
+      EXPECT_TRUE(Has(v.list, "/σ╬\\sl╬r = 742.0 N/mm²"_cp)) << v.list;
     }
     if (!row.columns) {  // a stiffener alone governs: each takes its own column only
       EXPECT_FALSE(Has(v.list, "Knickstab")) << v.list;
@@ -461,9 +463,10 @@ TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTh
 // tension below 127.3 mm); A_1 4356.2, A_2 3672.8 mm²; y* = (86.91·4356.2·300
 // + 25.88·3672.8·600)/(86.91·4356.2 + 25.88·3672.8) = 360.2 mm, sigma 74.66;
 // b_1* 360.2, b_2* 1139.8: sigma_cr,p = sigma_cr,sl·147.94/74.66 = 1002.6
-// N/mm²; alone (the reduced stress method's strips): 1789.8 and 3747.1; the
-// effective area method's own column of flat 1 (sub-panels 294 and 288 mm
-// clear of the flat's 12 mm, b_sl = 160.0 + 127.8 + 12 mm): 1776.9 N/mm².
+// N/mm²; alone with the same strips: 1789.8 and 3747.1, in both methods
+// (the effective area method once took its column's strip for flat 1,
+// sub-panels 294 and 288 mm clear of the flat's 12 mm, b_sl = 160.0 +
+// 127.8 + 12 mm: 1776.9 N/mm²).
 // The effective area method at the gross stresses: with "A_eff allein aus
 // Druck-, W_eff allein aus Biegebeanspruchung" (its iteration moves the
 // stresses of the effective section).
@@ -505,7 +508,8 @@ TEST(TwoCompressionStiffeners, TheWebsLumpedStiffenerIsTheSameInBothMethods) {
     EXPECT_TRUE(Has(r.list, "/σ╬\\sl╬r = 1789.8 N/mm²"_cp)) << r.list;
     EXPECT_TRUE(Has(r.list, "/σ╬\\sl╬r = 3747.1 N/mm²"_cp)) << r.list;
     EXPECT_TRUE(Has(e.list, Two_Stiffeners_Block));
-    EXPECT_TRUE(Has(e.list, "/σ╬\\sl╬r = 1776.9 N/mm²"_cp)) << e.list;
+    EXPECT_TRUE(Has(e.list, "/σ╬\\sl╬r = 1789.8 N/mm²"_cp)) << e.list;
+    EXPECT_TRUE(Has(e.list, "/σ╬\\sl╬r = 3747.1 N/mm²"_cp)) << e.list;
 
     // The columns: the compressed flat's own (flat 1, turned flat 2) and the
     // lumped one, which governs.
@@ -563,13 +567,14 @@ void Expect_Same_Pair(const Verified& v, const Verified& m, bool effective, bool
 // below the top flange's underside, the flats counted).  The eigenvalue
 // tool and a given alpha_cr give the plate's sigma_cr,p = alpha_cr
 // sigma_max, which holds every buckling shape: no block there.  Two U
-// stiffeners are taken each alone, not lumped (the strips of Figure A.1 as
-// the reduced stress method forms them leave the plate between a
-// stiffener's two webs out).  Where the lumped flats govern sigma_cr,p,
+// stiffeners are lumped as the flats are, the strip of each holding the
+// plate between its legs (Figure A.1), and govern as the lumped flats do
+// (they were once taken each alone, their strips without the plate
+// between the legs).  Where the lumped flats govern sigma_cr,p,
 // their column is formed beside a flat's own: on the box flange wherever
 // both flats are compressed and the formulas give sigma_cr,p (uniform
-// compression: lumped 372.5 N/mm² below 738.3 and 795.6 alone), on the web
-// under M_y (1002.6 below 1776.9) and under uniform compression (flats at
+// compression: lumped 372.5 N/mm² below 742.0 and 799.7 alone), on the web
+// under M_y (1002.6 below 1789.8) and under uniform compression (flats at
 // 300 and 900 mm of the 1500 mm web: strips 450 and 600 mm, A.2.2 alone
 // 526.7 and 343.4 N/mm², lumped at y* 633.6 mm 337.3 N/mm²).
 TEST(TwoCompressionStiffeners, TheFamilyIsWalkedByBothMethodsEachBesideItsMirror) {
@@ -610,11 +615,11 @@ TEST(TwoCompressionStiffeners, TheFamilyIsWalkedByBothMethodsEachBesideItsMirror
       const Load_Combination forces = Forces(row.N, 100, row.M_y);
       const Verified v = Verify_Box(method, 968, 16, w, forces, 1, options);
       const Verified m = Verify_Box(method, 968, 16, mirrored, forces, 1, options);
-      Expect_Same_Pair(v, m, effective, row.two, row.two && !Has(row.source, "U stiffeners"));
-      if (effective && Has(row.source, "U stiffeners")) {
-        // Each alone, not lumped: the case that governs is one stiffener.
-        EXPECT_FALSE(Has(v.list, "beide Steifen mit")) << v.list;
-        EXPECT_TRUE(Has(v.list, " allein)\n")) << v.list;
+      Expect_Same_Pair(v, m, effective, row.two, row.two);
+      if (Has(row.source, "U stiffeners")) {
+        // Lumped as the flats are: the lumped U stiffeners govern.
+        EXPECT_TRUE(Has(v.list, "beide Steifen mit")) << v.list;
+        EXPECT_TRUE(Has(v.list, " (beide Steifen gemeinsam)\n")) << v.list;
       }
       if (row.source_of_alpha != CRITICAL_STRESS_FORMULAS) {
         // The tool and a given alpha_cr: the columns the method takes for

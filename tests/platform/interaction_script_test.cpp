@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/prop_sheets.h"
@@ -157,12 +158,50 @@ TEST(LineEditing, TypedNumbers) {
       // Beyond the range of a double: the infinity of its sign, for the
       // program to refuse aloud; too close to 0: 0.
       {"1e999", 2, HUGE_VAL}, {"-1e999", 2, -HUGE_VAL}, {"1e-999", 0, 0.0},
+      // A zero typed with a minus sign is 0, never -0 (a file saved once
+      // held "-0.000000"), however it is written.
+      {"-0", 0, 0.0},     {"-0.0", 0, 0.0},    {"-0,0", 0, 0.0},    {" -0.000 ", 0, 0.0}, {"-0e5", 0, 0.0},
+      {"-1e-999", 0, 0.0}, {"+0", 0, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     double value = 0.0;
     EXPECT_EQ(Read_Edited_Number(c.text, &value), c.result);
     EXPECT_EQ(value, c.value);
+    EXPECT_EQ(std::signbit(value), std::signbit(c.value));
+  }
+}
+
+// The text a number field showed when it was entered leaves its value as
+// held, to the last bit, whatever blanks stand around it; a changed text is
+// read and taken, or kept out where it is no number.
+TEST(LineEditing, ATextLeftAsShownKeepsTheValueHeld) {
+  struct Case {
+    const char* source;
+    const char* shown;
+    const char* text;
+    double held;
+    Edited_Number result;
+    double value;
+  } cases[] = {
+      {"t_w 6.04 mm shown 6.0", "6.0", "6.0", 6.04, Edited_Number::kept, 6.04},
+      {"blanks around", "6.0", " 6.0 ", 6.04, Edited_Number::kept, 6.04},
+      {"a_R 19.797 cm shown 19.8", "19.8", "19.8", 19.797000000000001, Edited_Number::kept, 19.797000000000001},
+      {"V_z 180.004 kN shown 180.00", "180.00", "180.00", 180.004, Edited_Number::kept, 180.004},
+      {"a signed zero held", "-0.00", "-0.00", -0.0, Edited_Number::kept, -0.0},
+      {"the same number written otherwise", "6.0", "6.00", 6.04, Edited_Number::taken, 6.0},
+      {"a comma for the point", "6.0", "6,0", 6.04, Edited_Number::taken, 6.0},
+      {"-0 typed over 0.00", "0.00", "-0", 0.0, Edited_Number::taken, 0.0},
+      {"-0 typed over 5.00", "5.00", "-0", 5.0, Edited_Number::taken, 0.0},
+      {"beyond the range", "6.0", "1e999", 6.04, Edited_Number::taken, HUGE_VAL},
+      {"emptied", "6.0", "", 6.04, Edited_Number::no_number, 6.04},
+      {"no number", "6.0", "6.0x", 6.04, Edited_Number::no_number, 6.04},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    double value = c.held;
+    EXPECT_EQ(Take_Edited_Number(c.shown, c.text, &value), c.result);
+    EXPECT_EQ(std::memcmp(&value, &c.value, sizeof value), 0) << value;
   }
 }
 

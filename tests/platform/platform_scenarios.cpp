@@ -7,6 +7,7 @@
 //     platform_scenarios SCENARIO
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -172,6 +173,26 @@ int Number_Edit() {
   return 0;
 }
 
+// A number edited in place again and again, its value 6.04 shown "6.0" in
+// "%5.1f": each edit's end, the value with all its digits, and whether the
+// editor says it kept the value as held.
+int Held_Number_Edit() {
+  Init_Grafik_Mode();
+  double value = 6.04;
+  for (int i = 0; i < 10; ++i) {
+    const int result = Short_Edit_Float(100, 100, "%5.1f", &value);
+    Say("result %d key %d kept %d value %.17g%s", result, LAST_SHEET_EDIT_KEY, LAST_SHORT_EDIT_KEPT, value,
+        value == 0.0 && std::signbit(value) ? " (signed zero)" : "");
+  }
+  // A value whose text is longer than the editor holds (1e40 in "%5.1f",
+  // 43 characters): the editor opens with its first 32, which read as
+  // about 1e31; left as it opened, the value stays 1e40.
+  value = 1e40;
+  const int result = Short_Edit_Float(100, 100, "%5.1f", &value);
+  Say("result %d key %d kept %d value %.17g", result, LAST_SHEET_EDIT_KEY, LAST_SHORT_EDIT_KEPT, value);
+  return 0;
+}
+
 // No script, no graphics mode: nothing waits.
 int No_Script() {
   Init_Message();
@@ -304,7 +325,7 @@ constexpr test_support::Scenario scenarios[] = {
     {"text_dialog", Text_Dialog}, {"short_keys", Short_Keys},   {"hover_end", Hover_End},
     {"register_scroll", Register_Scroll}, {"drag", Drag},       {"number_edit", Number_Edit},
     {"no_script", No_Script},     {"clock", Clock},             {"busy", Busy},
-    {"dialogs", Dialogs},         {"tab_labels", Tab_Labels},
+    {"dialogs", Dialogs},         {"tab_labels", Tab_Labels},   {"held_number_edit", Held_Number_Edit},
 };
 
 }  // namespace

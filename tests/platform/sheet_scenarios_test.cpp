@@ -220,6 +220,40 @@ TEST(SheetScenario, InPlaceEditsOfANumberAndAText) {
             "result 0 key 336 text [Lk 2]\n");
 }
 
+// A number field holding 6.04 shows "6.0": left with that text, by any key
+// that ends the edit or a press beside it, it keeps 6.04 to the last bit
+// (it once read its own text back and held 6.0); "6.0" typed over it is
+// the same text and keeps it too; only a changed text is read and taken,
+// and a zero typed with a minus sign is taken as 0.  A value whose text
+// the editor cuts (1e40, whose first 32 digits once read as 1e31) stays.
+TEST(SheetScenario, ANumberLeftWithTheTextItShowedKeepsItsValue) {
+  const Scenario_Run run("held_number_edit",
+                         "key enter\n"
+                         "key tab\n"
+                         "key up\n"
+                         "key down\n"
+                         "click 400 300\n"
+                         "key escape\n"
+                         "type \"6.0\"\nkey enter\n"
+                         "type \"6.00\"\nkey enter\n"
+                         "type \"-0\"\nkey enter\n"
+                         "type \"-0,0\"\nkey enter\n"
+                         "key enter\n");
+  EXPECT_EQ(run.exit_code(), 0) << run.err();
+  EXPECT_EQ(run.out(),
+            "result 1 key 13 kept 1 value 6.04\n"
+            "result 1 key 9 kept 1 value 6.04\n"
+            "result 0 key 328 kept 1 value 6.04\n"
+            "result 0 key 336 kept 1 value 6.04\n"
+            "result 0 key 0 kept 1 value 6.04\n"
+            "result 0 key 27 kept 1 value 6.04\n"
+            "result 1 key 13 kept 1 value 6.04\n"
+            "result 1 key 13 kept 0 value 6\n"
+            "result 1 key 13 kept 0 value 0\n"
+            "result 1 key 13 kept 0 value 0\n"
+            "result 1 key 13 kept 1 value 1e+40\n");
+}
+
 TEST(SheetScenario, WithoutScriptAndGraphicsNothingBlocks) {
   const Scenario_Run run("no_script", nullptr);
   EXPECT_EQ(run.exit_code(), WKE_EXIT_SCRIPT_ENDED);

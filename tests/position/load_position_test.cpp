@@ -44,6 +44,21 @@ class Load_Position_Test : public testing::Test {
   }
   std::string Path() const { return (dir_.path() / "B001_01.INP").string(); }
 
+  // The position file of the edition's defaults as a save writes it (with
+  // the annex's key where asked), its text.
+  std::string Write_Defaults(int edition, bool with_annex_key = false) const {
+    Edition_Position p(edition);
+    Reset_Position_To_Defaults(&p.r);
+    {
+      File_Handle file(std::fopen(Path().c_str(), "w"));
+      EXPECT_TRUE(file);
+      if (!file) return "";
+      EXPECT_EQ(Write_Position_File(file.get(), &p.r), 0);
+      if (with_annex_key) Write_Active_NAD_Key(file.get());
+    }
+    return test_support::Read_File(Path());
+  }
+
   test_support::Temporary_Directory dir_;
 };
 
@@ -80,6 +95,29 @@ TEST_F(Load_Position_Test, An_Unreadable_File_In_Batch_Mode_Is_Named_On_Standard
       << error;
 }
 
+// A file whose first word is -1 is a new position only when nothing but
+// white space follows: a position file with " -1" written over its version
+// (each edition's defaults, whatever its line ends) is refused by its
+// second line, as values after the last block are, rather than computed as
+// the defaults with 111 lines unread.
+TEST_F(Load_Position_Test, A_Position_Behind_A_Leading_Minus_One_Is_Refused_By_Its_Second_Line) {
+  for (const int edition : {160, 162, 163}) {
+    const std::string text = Write_Defaults(edition, true);
+    for (const std::string& line_end : test_support::Line_Ends()) {
+      SCOPED_TRACE(std::to_string(edition) + ", " + test_support::Line_End_Name(line_end));
+      const std::string minus_one = test_support::With_Line_Ends(" -1" + text.substr(text.find('\n')), line_end);
+      test_support::Write_File(Path(), minus_one);
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(Load_Position(), 1);
+      const std::string error = testing::internal::GetCapturedStderr();
+      EXPECT_NE(error.find("B001_01.INP kann nicht gelesen werden: Zeile 2: \xAE" "0\xAF steht nach dem letzten Block.\n"),
+                std::string::npos)
+          << error;
+      EXPECT_EQ(test_support::Read_File(Path()), minus_one);
+    }
+  }
+}
+
 // Every number of a position file of each edition, in turn written as a
 // value the imports of internal forces refuse (a hexadecimal number, read
 // as 16 before; a number with an exponent of no digits, read as -1500000
@@ -89,17 +127,12 @@ TEST_F(Load_Position_Test, An_Unreadable_File_In_Batch_Mode_Is_Named_On_Standard
 // count or a version stands), refuses the whole file as an unreadable one:
 // the batch run names the file, the line the value stands in (as the file
 // numbers its lines), the value as written (a control byte by its name)
-// and its own reason.  The texts of the file are left as they are.
+// and its own reason.  The texts of the file are left as they are.  The
+// file's lines end in turn with LF, CR LF and CR (each damaged word meets
+// each): the line named is the same.
 TEST_F(Load_Position_Test, A_Number_No_Import_Would_Take_Refuses_The_File_Naming_Its_Line) {
   for (const int edition : {160, 162, 163}) {
-    Edition_Position p(edition);
-    Reset_Position_To_Defaults(&p.r);
-    {
-      File_Handle file(std::fopen(Path().c_str(), "w"));
-      ASSERT_TRUE(file);
-      ASSERT_EQ(Write_Position_File(file.get(), &p.r), 0);
-    }
-    const std::string text = test_support::Read_File(Path());
+    const std::string text = Write_Defaults(edition);
     int numbers = 0;
     int line = 1;
     std::size_t line_start = 0;
@@ -118,10 +151,13 @@ TEST_F(Load_Position_Test, A_Number_No_Import_Would_Take_Refuses_The_File_Naming
       const std::string turn = whole && numbers % (words.size() + 1) == 0
                                    ? "1.0"
                                    : words[static_cast<std::size_t>(numbers) % words.size()];
+      const std::string& line_end = test_support::Line_Ends()[static_cast<std::size_t>(numbers) % 3];
       ++numbers;
       for (const std::string& refused : {std::string("0x10"), std::string("-1500000e"), turn}) {
-        SCOPED_TRACE(std::to_string(edition) + ", Zeile " + std::to_string(line) + ": " + token + " -> " + refused);
-        test_support::Write_File(Path(), text.substr(0, start) + refused + text.substr(end));
+        SCOPED_TRACE(std::to_string(edition) + ", Zeile " + std::to_string(line) + ": " + token + " -> " + refused +
+                     ", " + test_support::Line_End_Name(line_end));
+        test_support::Write_File(Path(),
+                                 test_support::With_Line_Ends(text.substr(0, start) + refused + text.substr(end), line_end));
         testing::internal::CaptureStderr();
         EXPECT_EQ(Load_Position(), 1);
         const std::string error = testing::internal::GetCapturedStderr();

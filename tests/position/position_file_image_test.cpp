@@ -95,8 +95,9 @@ TEST(Position_File_Image, EveryChangeOfAListIsSavedAsItsTextWouldSaveIt) {
   {
     const Read_Digits_Kept kept;
     File_Handle in = test_support::Stream_Of(" 25.0000001");
+    File_Words words(in.get());
     double value = 0.0;
-    ASSERT_EQ(Scan_Finite_Double(in.get(), &value), 1);
+    ASSERT_TRUE(Read_Block_Number(words, &value));
   }
   const std::vector<Load_Combination> read = {Combination("LK 1", 1000.0, 2.0e6), Combination("LK 2", 25.0000001, 3.0e6),
                                               Combination("LK 3", 0.0, 4.0e6)};

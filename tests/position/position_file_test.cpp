@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -230,6 +231,116 @@ TEST(Position_File, A_File_Holding_Minus_One_Gives_The_Defaults) {
   Edition_Position d(163);
   Reset_Position_To_Defaults(&d.r);
   EXPECT_EQ(Written(p.r), Written(d.r));
+}
+
+
+// The read's refusal as its text; "" for a file read.
+std::string Refusal_Of(const std::string& text, Position_Record& r) {
+  File_Handle in = Stream_Of(text);
+  Word_Refusal refusal;
+  const int read = Read_Position_File(in.get(), &r, nullptr, &refusal);
+  EXPECT_EQ(read != 0, static_cast<bool>(refusal)) << Word_Refusal_Text(refusal);
+  return Word_Refusal_Text(refusal);
+}
+
+// Only " -1" and white space make a new position.  A file whose version was
+// overwritten by " -1" (the data of a position after it), or a " -1" with
+// any word after it, was read as the edition's defaults, its other lines
+// neither computed nor kept by a save: it is refused by the line of the
+// first word after the " -1", as values after the last block are, and the
+// record stays as it was.  The lines are counted alike for LF, CR LF and CR.
+TEST(Position_File, Only_Minus_One_And_White_Space_Make_A_New_Position) {
+  for (const std::string& line_end : test_support::Line_Ends()) {
+    for (const std::string accepted : {" -1", "-1", " -1\n", " -1\n\n  \t\n", "\n\n -1 \n", " -1\n\f\v"}) {
+      SCOPED_TRACE(test_support::Line_End_Name(line_end) + ": " + accepted);
+      Edition_Position p(163);
+      EXPECT_EQ(Refusal_Of(test_support::With_Line_Ends(accepted, line_end), p.r), "");
+      Edition_Position d(163);
+      Reset_Position_To_Defaults(&d.r);
+      EXPECT_EQ(Written(p.r), Written(d.r));
+    }
+    for (const int edition : {160, 162, 163}) {
+      Edition_Position defaults(edition);
+      Reset_Position_To_Defaults(&defaults.r);
+      const std::string file = Written(defaults.r);
+      const struct {
+        std::string source, text, refusal;
+      } refused[] = {
+          // The second line of every position file: " 0 <export> <crane girder> ..."
+          {"the version overwritten", With_Version(file, "-1"),
+           "Zeile 2: \xAE" "0\xAF steht nach dem letzten Block"},
+          {"a word on the same line", " -1 22\n", "Zeile 1: \xAE" "22\xAF steht nach dem letzten Block"},
+          {"the annex's key", " -1\n\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n",
+           "Zeile 4: \xAE" "ACTIV_NADNAME\xAF steht nach dem letzten Block"},
+          {"a second -1", " -1\n -1\n", "Zeile 2: \xAE-1\xAF steht nach dem letzten Block"},
+          {"a word after blank lines", " -1\n\n \n\tabc", "Zeile 4: \xAE" "abc\xAF steht nach dem letzten Block"},
+          {"a control byte", std::string(" -1\n\x01\n"), "Zeile 2: \xAE<SOH>\xAF steht nach dem letzten Block"},
+      };
+      for (const auto& c : refused) {
+        SCOPED_TRACE(std::to_string(edition) + ", " + test_support::Line_End_Name(line_end) + ": " + c.source);
+        Edition_Position p(edition);
+        Init_New_Position(&p.r);
+        p.r.a = 1234.0;
+        const std::string before = Written(p.r);
+        EXPECT_EQ(Refusal_Of(test_support::With_Line_Ends(c.text, line_end), p.r), c.refusal);
+        EXPECT_EQ(Written(p.r), before);
+      }
+    }
+  }
+}
+
+// The name of the national annex stands after its key between « and »: a
+// word there that is no such name (the annex's reader passed over it and
+// took "Deutschland" without a word), a name the file ends in before its »
+// and a word after the name are refused by their line.  A file without the
+// key, the key with nothing after it and «» name no annex: "Deutschland" is
+// in force (read without a refusal).  Lines as the file writes them, for
+// LF, CR LF and CR alike.
+TEST(Position_File, The_Annex_Name_After_Its_Key_Is_Read_Between_Its_Quotes_Or_Refused) {
+  Edition_Position defaults(160);
+  Reset_Position_To_Defaults(&defaults.r);
+  const std::string file = Written(defaults.r);
+  // The key's line and the name's line after the data, as the save writes
+  // them: two line ends, the key, the name.
+  const int lines = static_cast<int>(std::count(file.begin(), file.end(), '\n'));
+  const std::string key_line = std::to_string(lines + 3), name_line = std::to_string(lines + 4);
+  const std::string key = "\n\nACTIV_NADNAME\n";
+  const struct {
+    std::string source, tail, refusal;
+  } cases[] = {
+      {"no key", "", ""},
+      {"the key alone", key, ""},
+      {"the key and blank lines", key + "\n  \n", ""},
+      {"an empty name", key + "\xAE\xAF\n", ""},
+      {"a name", key + "\xAE" "EC-Standardparameter\xAF\n", ""},
+      {"a name over two lines", key + "\xAE" "EC\nStandard\xAF\n",
+       "Zeile " + name_line + ": \xAE" "EC<LF>Standard\xAF enth\x84lt ein Steuerzeichen"},
+      {"a name without its quotes", key + "Deutschland\n",
+       "Zeile " + name_line + ": \xAE" "Deutschland\xAF ist kein Name zwischen \xAE und \xAF"},
+      {"a name of two words without its quotes", key + "Deutsches Land\n",
+       "Zeile " + name_line + ": \xAE" "Deutsches\xAF ist kein Name zwischen \xAE und \xAF"},
+      {"a name with its closing quote only", key + "Deutschland\xAF\n",
+       "Zeile " + name_line + ": \xAE" "Deutschland\xAF\xAF ist kein Name zwischen \xAE und \xAF"},
+      {"a name the file ends in", key + "\xAE" "Deutschland\n",
+       "Zeile " + name_line + ": der Name \xAE" "Deutschland<LF>\xAF endet nicht mit \xAF"},
+      {"a word after the name", key + "\xAE" "Deutschland\xAF x\n",
+       "Zeile " + name_line + ": \xAEx\xAF steht nach dem letzten Block"},
+      {"a second name", key + "\xAE" "Deutschland\xAF\n\xAE" "EC-Standardparameter\xAF\n",
+       "Zeile " + std::to_string(lines + 5) + ": \xAE\xAE" "EC-Standardparameter\xAF\xAF steht nach dem letzten Block"},
+      {"the key on the name's line", "\n\nACTIV_NADNAME Deutschland\n",
+       "Zeile " + key_line + ": \xAE" "Deutschland\xAF ist kein Name zwischen \xAE und \xAF"},
+  };
+  for (const std::string& line_end : test_support::Line_Ends()) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(test_support::Line_End_Name(line_end) + ": " + c.source);
+      Edition_Position p(160);
+      // A line end inside a name is shown by its name.
+      std::string refusal = c.refusal;
+      if (const std::size_t at = refusal.find("<LF>"); at != std::string::npos)
+        refusal.replace(at, 4, line_end == "\n" ? "<LF>" : line_end == "\r" ? "<CR>" : "<CR><LF>");
+      EXPECT_EQ(Refusal_Of(test_support::With_Line_Ends(file + c.tail, line_end), p.r), refusal);
+    }
+  }
 }
 
 }  // namespace

@@ -55,81 +55,6 @@ TEST(CheckDataVersion, AcceptsOlderEqualAndToolVersionsAndRefusesNewerOnes) {
   Program.batch_mode = false;
 }
 
-// Every spelling that "%lf" turns into a non-finite number is refused, and
-// told to the file's watch, and so is every word it reads in part or as a hexadecimal number
-// (the imports of internal forces take none of them: a number is decimal
-// and read whole); decimal spellings are read.
-TEST(ScanFiniteDouble, RefusesEverySpellingOfNanAndInfinity) {
-  const char* const non_finite[] = {"nan",      "NaN",  "-nan", "nan(0x7ff)", "inf", "INF",   "-inf",
-                                    "+Inf",     "infinity", "-INFINITY", "1e999", "-1e400", "0x1p99999",
-                                    "0x10",     "0x1.8p1",  "-1500000e", "12abc", "1.5.0"};
-  for (const char* text : non_finite) {
-    SCOPED_TRACE(text);
-    File_Handle stream = test_support::Stream_Of(text);
-    std::FILE* file = stream.get();
-    double value = 7.0;
-    const Damaged_Number_Watch watch(file);
-    const Damaged_Number_Watch other(stdin);
-    EXPECT_EQ(Scan_Finite_Double(file, &value), 0);
-    EXPECT_EQ(value, 7.0);
-    EXPECT_TRUE(watch.seen());
-    EXPECT_FALSE(other.seen());  // a watch of another file is not told
-  }
-  struct Finite {
-    const char* text;
-    double value;
-  };
-  const Finite finite[] = {{"1.05", 1.05}, {"-0.0", 0.0}, {"1e300", 1e300}, {"4.9e-324", 4.9e-324}};
-  for (const Finite& c : finite) {
-    SCOPED_TRACE(c.text);
-    File_Handle stream = test_support::Stream_Of(c.text);
-    std::FILE* file = stream.get();
-    double value = 7.0;
-    EXPECT_EQ(Scan_Finite_Double(file, &value), 1);
-    EXPECT_EQ(value, c.value);
-    EXPECT_EQ(Scan_Finite_Double(file, &value), EOF);  // what fscanf gives at the end
-  }
-}
-
-// An int of an annex group is read whole, as a decimal integer: every word
-// that "%d" reads in part (a hexadecimal number, a fraction, an exponent, a
-// letter after the digits) or beyond the range of an int is a damaged
-// number, told to the file's watch and put back unread (its first byte at
-// offset 2); a word without a number stays unread for the text the reader
-// takes there.
-TEST(ReadBlockNumber, AnIntIsReadWholeOrToldAsDamaged) {
-  for (const char* text : {"0x10", "12.5", "-1500000e", "3e2", "7abc", "99999999999", "-5-"}) {
-    SCOPED_TRACE(text);
-    File_Handle stream = test_support::Stream_Of(std::string("  ") + text + " 4");
-    int value = 7;
-    const Damaged_Number_Watch watch(stream.get());
-    EXPECT_FALSE(Read_Block_Number(stream.get(), &value));
-    EXPECT_EQ(value, 7);
-    EXPECT_TRUE(watch.seen());
-    EXPECT_EQ(std::ftell(stream.get()), 2);
-  }
-  struct Whole {
-    const char* text;
-    int value;
-  };
-  for (const Whole& c :
-       {Whole{"22", 22}, Whole{"-1", -1}, Whole{"+5", 5}, Whole{"0", 0}, Whole{"2147483647", 2147483647}}) {
-    SCOPED_TRACE(c.text);
-    File_Handle stream = test_support::Stream_Of(c.text);
-    int value = 7;
-    EXPECT_TRUE(Read_Block_Number(stream.get(), &value));
-    EXPECT_EQ(value, c.value);
-  }
-  File_Handle text = test_support::Stream_Of("Lk~1 3");
-  int value = 7;
-  const Damaged_Number_Watch watch(text.get());
-  EXPECT_FALSE(Read_Block_Number(text.get(), &value));
-  EXPECT_FALSE(watch.seen());
-  char word[8] = {};
-  ASSERT_EQ(std::fscanf(text.get(), "%7s", word), 1);
-  EXPECT_STREQ(word, "Lk~1");
-}
-
 // A number read while a position file is read keeps the digits that give
 // it back: six decimals where they do (every number this program writes),
 // otherwise the shortest text that reads back as the same double.  A number
@@ -156,8 +81,9 @@ TEST(PositionFileNumber, ANumberReadKeepsTheDigitsThatGiveItBack) {
     const Read_Digits_Kept keeping;
     for (const Case& c : cases) {
       File_Handle stream = test_support::Stream_Of(c.read);
+      File_Words words(stream.get());
       double value = 0.0;
-      ASSERT_EQ(Scan_Finite_Double(stream.get(), &value), 1) << c.read;
+      ASSERT_TRUE(Read_Block_Number(words, &value)) << c.read;
       values.push_back(value);
     }
   }
@@ -169,8 +95,9 @@ TEST(PositionFileNumber, ANumberReadKeepsTheDigitsThatGiveItBack) {
   }
 
   File_Handle outside = test_support::Stream_Of("12.3456789");
+  File_Words outside_words(outside.get());
   double read_outside = 0.0;
-  ASSERT_EQ(Scan_Finite_Double(outside.get(), &read_outside), 1);
+  ASSERT_TRUE(Read_Block_Number(outside_words, &read_outside));
   EXPECT_EQ(Position_File_Number(read_outside), "12.345679");
   EXPECT_EQ(Position_File_Number(210000.0 / 2.6), "80769.230769");  // G = E/(2(1 + nu)), derived
   EXPECT_EQ(Position_File_Number(24.0000001), "24.000000");         // typed, never read
@@ -218,8 +145,9 @@ TEST(PositionFileNumber, ExactlyTheNumbersThatSixDecimalsDoNotGiveBackAreKept) {
     const Read_Digits_Kept keeping;
     for (const std::string& text : texts) {
       File_Handle stream = test_support::Stream_Of(text);
+      File_Words words(stream.get());
       double value = 0.0;
-      ASSERT_EQ(Scan_Finite_Double(stream.get(), &value), 1) << text;
+      ASSERT_TRUE(Read_Block_Number(words, &value)) << text;
       values.push_back(value);
     }
   }
@@ -233,10 +161,11 @@ TEST(PositionFileNumber, ExactlyTheNumbersThatSixDecimalsDoNotGiveBackAreKept) {
 // Position_File_Number; a conversion the files do not use writes nothing.
 TEST(WritePositionItems, WritesAsFprintfWithTheDigitsOfEachNumber) {
   File_Handle kept_stream = test_support::Stream_Of("33.0000001");
+  File_Words kept_words(kept_stream.get());
   double kept = 0.0;
   {
     const Read_Digits_Kept keeping;
-    ASSERT_EQ(Scan_Finite_Double(kept_stream.get(), &kept), 1);
+    ASSERT_TRUE(Read_Block_Number(kept_words, &kept));
   }
   File_Handle out(std::tmpfile());
   const std::string expected = " -3 HE~300~B 2.500000 33.0000001 100%\n";
@@ -245,23 +174,6 @@ TEST(WritePositionItems, WritesAsFprintfWithTheDigitsOfEachNumber) {
   EXPECT_LT(Write_Position_Items(out.get(), " %5.1lf", 2.5), 0);
   EXPECT_LT(Write_Position_Items(out.get(), " %g", 2.5), 0);
   EXPECT_EQ(test_support::Contents_Of(out.get()), expected);
-}
-
-TEST(ScanBlockVersion, RefusesNegativeVersionsAndReadsTheOthers) {
-  struct Case {
-    const char* text;
-    int result;
-    int version;
-  };
-  const Case cases[] = {{" 5", 1, 5}, {" 0", 1, 0}, {" -1", 0, 3}, {" -2147483648", 0, 3}, {" x", 0, 3}, {"", EOF, 3}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    File_Handle stream = test_support::Stream_Of(c.text);
-    std::FILE* file = stream.get();
-    int version = 3;
-    EXPECT_EQ(Scan_Block_Version(file, &version), c.result);
-    EXPECT_EQ(version, c.version);
-  }
 }
 
 TEST(PositionFileText, TildesAndBlanks) {

@@ -323,23 +323,31 @@ TEST(Force_Import, TheBoxOfASetThatCannotBeReadNamesItsValue) {
       {"a number of 100 digits", "V:1\n1 1\n1" + std::string(99, '0') + "\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
        "Satz 1 von 1 nicht lesbar: Zeile 3: \xAE" "1" + std::string(20, '0') + "...\xAF ist keine g\x81ltige Zahl"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.source);
-    const Tool_Environment tools;
-    tools.Component_Answer(Component_File("/projekt/B001/Halle"));
-    tools.Force_Answer(c.file);
-    Shown_Messages shown;
-    EXPECT_EQ(Import_Selected_Forces(10000, MASK_SIX, 1, 58), 0);
-    EXPECT_EQ(Imported_Force_Set_Count(), 0);
-    EXPECT_TRUE(shown.Holds(c.named)) << shown.Text();
-    EXPECT_TRUE(shown.Holds("Es werden keine Schnittgr\x94\xE1" "en \x81" "bernommen.")) << shown.Text();
+  // The lines as the file numbers them, whether they end with LF, CR LF or
+  // CR (a CR file was named "Zeile 1" throughout).
+  for (const std::string& line_end : test_support::Line_Ends()) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.source + (", " + test_support::Line_End_Name(line_end)));
+      const Tool_Environment tools;
+      tools.Component_Answer(Component_File("/projekt/B001/Halle"));
+      tools.Force_Answer(test_support::With_Line_Ends(c.file, line_end));
+      Shown_Messages shown;
+      EXPECT_EQ(Import_Selected_Forces(10000, MASK_SIX, 1, 58), 0);
+      EXPECT_EQ(Imported_Force_Set_Count(), 0);
+      EXPECT_TRUE(shown.Holds(c.named)) << shown.Text();
+      EXPECT_TRUE(shown.Holds("Es werden keine Schnittgr\x94\xE1" "en \x81" "bernommen.")) << shown.Text();
+    }
   }
-  // Every damaged word in the second set's second value, named by its line.
-  for (const std::string& word : test_support::Damaged_Words()) {
-    SCOPED_TRACE(Visible_Word(word));
+  // Every damaged word in the second set's second value, named by its line;
+  // the line ends LF, CR LF and CR in turn.
+  for (std::size_t k = 0; k < test_support::Damaged_Words().size(); ++k) {
+    const std::string& word = test_support::Damaged_Words()[k];
+    const std::string& line_end = test_support::Line_Ends()[k % 3];
+    SCOPED_TRACE(Visible_Word(word) + ", " + test_support::Line_End_Name(line_end));
     const Tool_Environment tools;
     tools.Component_Answer(Component_File("/projekt/B001/Halle"));
-    tools.Force_Answer("V:1\n2 2\n1 2\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n3 " + word + "\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n");
+    tools.Force_Answer(test_support::With_Line_Ends(
+        "V:1\n2 2\n1 2\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n3 " + word + "\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n", line_end));
     Shown_Messages shown;
     EXPECT_EQ(Import_Selected_Forces(10000, MASK_SIX, 1, 58), 0);
     EXPECT_TRUE(shown.Holds("Satz 2 von 2 nicht lesbar: Zeile 5: \xAE" + Visible_Word(word) +

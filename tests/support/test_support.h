@@ -122,3 +122,31 @@ class Scenario_Run {
 };
 
 }  // namespace test_support
+
+namespace test_support {
+
+// The line ends a file written on any system holds: LF, CR LF and CR.
+inline const std::vector<std::string>& Line_Ends() {
+  static const std::vector<std::string> ends = {"\n", "\r\n", "\r"};
+  return ends;
+}
+
+// The end's name for a trace: "LF", "CR LF" or "CR".
+inline std::string Line_End_Name(const std::string& line_end) {
+  return line_end == "\n" ? "LF" : line_end == "\r\n" ? "CR LF" : "CR";
+}
+
+// The text written with LF, every LF as the line end given.
+inline std::string With_Line_Ends(const std::string& text, const std::string& line_end) {
+  std::string converted;
+  converted.reserve(text.size() + text.size() / 16);
+  for (const char c : text) {
+    if (c == '\n')
+      converted += line_end;
+    else
+      converted.push_back(c);
+  }
+  return converted;
+}
+
+}  // namespace test_support

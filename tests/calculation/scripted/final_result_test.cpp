@@ -107,6 +107,43 @@ TEST_F(Driver, TheVerdictAllowsTheToleranceOfThePrintSettings) {
   }
 }
 
+// A maximum kept by the tolerance and one failing it read apart: the
+// failing list's maximum line names the bound 1 + T/100 that decided it,
+// with the digits that show U there or beyond (the list's three decimals
+// read 1.0299 and 1.0301 alike, "1.030"); a maximum kept by the tolerance
+// stands against 1 beside its "(3% Toleranz)".  Walked from just below to
+// just above each bound, by hand: 1.0301 > 1.03 needs four decimals.
+TEST_F(Driver, AFailingMaximumNamesTheBoundOfTheToleranceThatDecidedIt) {
+  const std::string head = "Maximale Ausnutzung:\316r \316t";
+  const std::string failed = "\316B" + std::string(Get_Capacity_Failed_Text()) + "\n";
+  const struct {
+    const char* source;
+    double U, tolerance;
+    std::string maximum;
+    bool passes;
+  } rows[] = {
+      {"1.0005 counts as 1", 1.0005, 0.0, "max U = 1.000  \363  1", true},
+      {"1.001 without a tolerance", 1.001, 0.0, "max U = 1.001  >  1", false},
+      {"1.2 without a tolerance", 1.2, 0.0, "max U = 1.200  >  1", false},
+      {"1.0299 kept by 3 %", 1.0299, 3.0, "max U = 1.030  >  1", true},
+      {"1.03 at the bound of 3 %", 1.03, 3.0, "max U = 1.030  \362  1.03", false},
+      {"1.0301 beyond 3 %", 1.0301, 3.0, "max U = 1.0301  >  1.03", false},
+      {"1.2 beyond 3 %", 1.2, 3.0, "max U = 1.200  >  1.03", false},
+      {"1.0999 kept by 10 %", 1.0999, 10.0, "max U = 1.100  >  1", true},
+      {"1.10004 beyond 10 %", 1.10004, 10.0, "max U = 1.10004  >  1.1", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    p.print_settings.detail_level = DETAIL_STANDARD;
+    p.print_settings.tolerance = row.tolerance;
+    Script_U(0, row.U);
+    Verdict_Failure_Flag = 0;
+    const std::string list = Run_List();
+    EXPECT_TRUE(Contains(list, head + row.maximum)) << list;
+    EXPECT_EQ(Contains(list, failed), !row.passes) << list;
+  }
+}
+
 TEST_F(Driver, EqualMaximaMarkBothRowsAndTheFirstGoverns) {
   Set_Combinations(3);
   Script_U(0, 0.4);
@@ -173,6 +210,90 @@ TEST_F(Driver, TheGoverningCombinationWithPreconditionsNotMet) {
   EXPECT_EQ(script.buckling_calls.back().index, 2);
   // The final result names it governing beside the larger maximum.
   EXPECT_TRUE(Contains(list, "\316HMa\341gebend:\316r \316tLk 3 (Voraussetzungen nicht erf\201llt)\n")) << list;
+}
+
+// A failed verdict names the check that failed and its plate, as the
+// method named it, after the combination where one is named: the maximum's
+// check where the maximum fails, the precondition beside the preconditions
+// where they are not met; the pages show the precondition in their reason.
+// A verdict that passes (within the tolerance too) names none.
+TEST_F(Driver, AFailedVerdictNamesItsCheckAndPlate) {
+  const std::string check = "Plattenbeulen (M-N-Interaktion) Flansch oben";
+  const std::string edge = "Nachweis (10.5) Steg, Rand u";
+  const std::string precondition = "flanschinduziertes Stegbeulen Steg";
+  const std::string not_met = "\316r \316t" + std::string(Get_Red_Colour_Escape()) + "\316Hnicht\316r erf\201llt";
+  struct Outcome {
+    double U;
+    int not_met;
+    const char* check;
+    const char* precondition;
+  };
+  struct Row {
+    const char* source;
+    std::vector<Outcome> outcomes;
+    double tolerance;
+    std::string maximum_line;  // the maximum's line up to its colon
+    std::string preconditions_line;
+    std::string page_reason;
+  } rows[] = {
+      {"three combinations, the second fails by its maximum",
+       {{0.4, 0, "", ""}, {1.009, 0, check.c_str(), ""}, {0.8, 0, "", ""}},
+       0.0,
+       "\316HMaximale Ausnutzung [Lk 2] [" + check + "]:\316r \316tmax U = 1.009  >  1",
+       "\316HVoraussetzungen:\316r \316terf\201llt",
+       ""},
+      {"one combination fails at its web edge",
+       {{2.0, 0, edge.c_str(), ""}},
+       0.0,
+       "\316HMaximale Ausnutzung [" + edge + "]:\316r \316tmax U = 2.000  >  1",
+       "\316HVoraussetzungen:\316r \316terf\201llt",
+       ""},
+      {"1.004 within the tolerance of 1 % passes and names nothing",
+       {{1.004, 0, check.c_str(), ""}},
+       1.0,
+       "\316HMaximale Ausnutzung:\316r \316tmax U = 1.004  >  1",
+       "\316HVoraussetzungen:\316r \316terf\201llt",
+       ""},
+      {"a pass names nothing",
+       {{0.4, 0, "", ""}, {0.9, 0, "", ""}},
+       0.0,
+       "\316HMaximale Ausnutzung [Lk 2]:\316r \316tmax U = 0.900  <  1",
+       "\316HVoraussetzungen:\316r \316terf\201llt",
+       ""},
+      {"the third does not meet a precondition beside a larger maximum that passes",
+       {{0.3, 0, "", ""}, {0.9, 0, "", ""}, {0.6, 1, "", precondition.c_str()}},
+       0.0,
+       "\316HMaximale Ausnutzung [Lk 2]:\316r \316tmax U = 0.900  <  1",
+       "\316HVoraussetzungen [Lk 3] [" + precondition + "]:" + not_met,
+       "Voraussetzungen nicht erf\201llt [" + precondition + "]"},
+      {"one combination fails by its maximum and a precondition",
+       {{1.2, 1, edge.c_str(), precondition.c_str()}},
+       0.0,
+       "\316HMaximale Ausnutzung [" + edge + "]:\316r \316tmax U = 1.200  >  1",
+       "\316HVoraussetzungen [" + precondition + "]:" + not_met,
+       "Voraussetzungen nicht erf\201llt [" + precondition + "]"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    scripted::script = {};
+    Set_Combinations(static_cast<int>(row.outcomes.size()));
+    for (std::size_t i = 0; i < row.outcomes.size(); ++i) {
+      const Outcome& o = row.outcomes[i];
+      Script_U(static_cast<int>(i), o.U, o.not_met);
+      scripted::script.buckling[static_cast<int>(i)].check = o.check;
+      scripted::script.buckling[static_cast<int>(i)].precondition = o.precondition;
+    }
+    p.print_settings.detail_level = DETAIL_STANDARD;
+    p.print_settings.tolerance = row.tolerance;
+    const std::string list = Run_List();
+    EXPECT_TRUE(Contains(list, row.maximum_line)) << list;
+    EXPECT_TRUE(Contains(list, row.preconditions_line)) << list;
+    // The silent run of the pages keeps the same reason.
+    Calculate_Position(&p, nullptr, false);
+    if (!row.page_reason.empty()) {
+      EXPECT_EQ(p.failure_reason, row.page_reason);
+    }
+  }
 }
 
 TEST_F(Driver, TheDetailedCombinationByLevelAndChoice) {

@@ -41,8 +41,18 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
     Note_Verdict_Reason("Nachweis der Kombination " + std::to_string(index + 1) + " nicht erf\x81llt");
   }
   Buckling_Block& block = position->buckling;
-  if (block.max_utilisation >= -0.001 && (result->U > block.max_utilisation || result->U < -0.001))
+  // The checks named as the program's driver keeps them: that of the
+  // combination of the maximum, and the precondition of the combination of
+  // highest U among those that fail whatever their U reads.
+  if (block.max_utilisation >= -0.001 && (result->U > block.max_utilisation || result->U < -0.001)) {
     block.max_utilisation = result->U;
+    block.failed_check = outcome.check;
+  }
+  if (Combination_Fails_Beside_U(*result) && block.failing_utilisation >= -0.001 &&
+      (result->U > block.failing_utilisation || result->U < -0.001)) {
+    block.failing_utilisation = result->U;
+    block.failed_precondition = outcome.precondition;
+  }
   block.preconditions_not_met |= result->not_met;
   if (list) Write_List_Text(list, "Nachweis der Kombination %d\n", index + 1);
   return outcome.fails;

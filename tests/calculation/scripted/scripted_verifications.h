@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "position/position_record.h"
@@ -25,6 +26,8 @@ struct Buckling_Outcome {
   int fails = 0;     // 1: not carried out (U := -1, result 1)
   int computes = 1;  // 0: carried out without error but nothing verified (U stays as set, not computed)
   int failed_check = 0;  // 1: a check failed where U does not say so, noting its reason of the verdict
+  std::string check = "";         // the check whose U above 1 governs, as the method names it
+  std::string precondition = "";  // the first precondition not met, as the method names it
 };
 
 // One call of Verify_Plate_Buckling_Lk.

@@ -1,0 +1,201 @@
+// Names from a file or a field in the output list: a combination's
+// designation (read, imported, in every edition's lines, tables and
+// headings), the national annex's name and the position's number and title
+// are written with the list's escape byte 0xCE (╬) by its code ("<CE>"), as
+// a damaged word is named, so that no name formats the line that writes it.
+// Once a designation "╬BNachweis erbracht" wrote an emphasised "Nachweis
+// erbracht" into a list whose verdict failed, and the list's scans took it
+// for a verdict line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/position_text.h"
+#include "batch_run.h"
+#include "support/test_support.h"
+
+namespace {
+
+using app_test::Line_Of;
+using app_test::Lines_Of;
+using app_test::With_Value;
+using batch_run::CAPACITY_FAILED;
+using batch_run::PROOF_DONE;
+using test_support::Read_File;
+using test_support::Write_File;
+
+// The list's escape byte and the verdict's emphasis that a name must never
+// carry into the list.
+const std::string ESCAPE = "\xCE";
+const std::string EMPHASISED_PASS = "\xCE" "BNachweis erbracht";
+// A designation that would write the emphasised verdict, as the position
+// file holds it (blanks as '~', padded to its 40 characters), and as the
+// list writes it.
+const std::string FALSE_VERDICT = "\xCE" "BNachweis~erbracht";
+const std::string FALSE_VERDICT_NAMED = "<CE>BNachweis erbracht";
+
+std::string Padded_Designation(const std::string& text) { return text + std::string(40 - text.size(), '~'); }
+
+// Lines of the samples' position files (from 1): the designations of the
+// combinations, the print settings.
+struct Edition_Sample {
+  const char* edition;
+  int file;
+  std::vector<int> designation_lines;
+  int print_settings_line;  // fifth value the detail level
+};
+const Edition_Sample SAMPLES[] = {
+    {"160", 1, {56}, 62},
+    {"162", 2, {56, 58}, 64},
+    {"163", 3, {56, 60, 62}, 66},
+};
+
+std::string Sample(int file) {
+  return Read_File(batch_run::SOURCE_ROOT + "/examples/component/B001_0" + std::to_string(file) + ".INP");
+}
+
+// A batch run in a tree of its own, with the position's text file given.
+class Named_Batch {
+ public:
+  Named_Batch(const char* edition, int file) : environment_(batch_run::Example_Environment(tree_, edition)), file_(file) {
+    Title(Read_File(batch_run::SOURCE_ROOT + "/examples/component/" + Name(".TXT")));
+  }
+  void Title(const std::string& text) { Write_File(tree_.file("work/" + Name(".TXT")), text); }
+  // A user annex installed as DRAM/NADS/1.NAD: the shipped German annex
+  // under the name given.
+  void Install_User_Annex(const std::string& name) {
+    std::filesystem::create_directories(tree_.file("dram/NADS"));
+    std::string annex = Read_File(batch_run::SOURCE_ROOT + "/examples/environment/DATA/NAD/Deutschland.NAD");
+    annex = batch_run::Replaced_Once(annex, "\xAE" "Deutschland\xAF", "\xAE" + name + "\xAF");
+    Write_File(tree_.file("dram/NADS/1.NAD"), annex);
+  }
+  // The list of the run, which ends as a batch run ends (exit code 1).
+  std::string Run_List(const std::string& position) {
+    Write_File(tree_.file("work/" + Name(".INP")), position);
+    const auto result = batch_run::Run_Batch(environment_, tree_, file_);
+    EXPECT_EQ(result.exit_code, 1);
+    return Read_File(tree_.file("work/" + Name(".OLI")));
+  }
+
+ private:
+  std::string Name(const char* extension) const { return "B001_0" + std::to_string(file_) + extension; }
+  test_support::Temporary_Directory tree_;
+  std::map<std::string, std::string> environment_;
+  int file_;
+};
+
+// The list carries the name as named and no escape that a name brought:
+// no emphasised "Nachweis erbracht" but its verdict's (which stands in
+// colour), and its verdict as the run decided it.
+void Expect_Named(const std::string& list, const std::string& named, bool passes) {
+  EXPECT_NE(list.find(named), std::string::npos) << list;
+  EXPECT_EQ(list.find(EMPHASISED_PASS), std::string::npos) << list;
+  EXPECT_EQ(list.find(CAPACITY_FAILED) == std::string::npos, passes) << list;
+  EXPECT_EQ(list.find(PROOF_DONE) != std::string::npos && list.find(CAPACITY_FAILED) == std::string::npos, passes)
+      << list;
+}
+
+// Every combination of each edition's sample designated "╬BNachweis
+// erbracht" in its file: the lines of the loads (up to four combinations),
+// at the detail "standard" the heading of each combination of plate
+// buckling (and its bookmark), name it "<CE>BNachweis erbracht"; the
+// verdict stays the sample's.  The plate-buckling sample with N = -3000 kN
+// fails (U = 3000/2318.5 = 1.294, the hand calculation of
+// annex_in_force_test.cpp), the list with it.
+TEST(Names_In_List, ADesignationReadFromTheFileFormatsNoLineInAnyEdition) {
+  for (const Edition_Sample& s : SAMPLES) {
+    for (const bool failing : {false, true}) {
+      if (failing && s.file != 1) continue;
+      SCOPED_TRACE(std::string(s.edition) + (failing ? ", failing" : ""));
+      std::string position = Sample(s.file);
+      for (const int line : s.designation_lines)
+        position = With_Value(position, line, 1, Padded_Designation(FALSE_VERDICT));
+      if (s.file == 1) position = With_Value(position, s.print_settings_line, 5, "1");
+      if (failing) position = With_Value(position, 57, 1, "-3000000.000000");
+      Named_Batch run(s.edition, s.file);
+      const std::string list = run.Run_List(position);
+      Expect_Named(list, FALSE_VERDICT_NAMED, !failing);
+      if (s.file == 1) {
+        // The combination's heading and its bookmark.
+        EXPECT_NE(list.find("Lk 1: \xCE{C 1 110 110 110}" + FALSE_VERDICT_NAMED), std::string::npos) << list;
+        EXPECT_NE(list.find("#OLI setBookmark"), std::string::npos) << list;
+      }
+    }
+  }
+}
+
+// Five combinations are listed as a table, whose cells end in the
+// designation; and a designation of 40 escape bytes, whose names make it
+// 160 characters, is cut within its grey in the heading (at most 99
+// characters, " ..." after the last whole name), whose colour still ends.
+TEST(Names_In_List, ADesignationInTheTableAndALongOneInTheHeading) {
+  const std::string forces = Line_Of(Sample(1), 57);
+  const std::string long_designation(40, '\xCE');
+  std::string position;
+  const std::vector<std::string> lines = Lines_Of(Sample(1));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    if (n == 55) {
+      position += " 5\n";
+    } else if (n == 56) {
+      for (int k = 0; k < 5; ++k)
+        position += " " + (k == 4 ? long_designation : Padded_Designation(FALSE_VERDICT)) + "\n" + forces + "\n";
+    } else if (n != 57) {
+      position += lines[i] + "\n";
+    }
+  }
+  position = With_Value(position, 62 + 8, 5, "1");
+  Named_Batch run("160", 1);
+  const std::string list = run.Run_List(position);
+  Expect_Named(list, "  " + FALSE_VERDICT_NAMED + "\n", true);
+  std::string named_long;
+  for (int k = 0; k < 40; ++k) named_long += "<CE>";
+  const std::string head = "Lk 5: \xCE{C 1 110 110 110}";
+  const std::size_t at = list.find(head);
+  ASSERT_NE(at, std::string::npos) << list;
+  const std::string heading = list.substr(at, list.find('\n', at) - at);
+  EXPECT_NE(heading.find("<CE> ...\xCE{C 768}"), std::string::npos) << heading;
+  EXPECT_EQ(heading.find(named_long), std::string::npos) << heading;
+  EXPECT_LE(heading.size(), 99u + 3u) << heading;  // the text and the heading's return to regular text
+  // The table's row of the long designation names every byte.
+  EXPECT_NE(list.find(named_long + "\n"), std::string::npos) << list;
+}
+
+// The national annex's name: a user annex "╬BNachweis erbracht" in force
+// is named in the title line and in the title of the annex's parameters;
+// one the position names that is not installed is named in the reason of
+// the failed run.
+TEST(Names_In_List, TheAnnexNameFormatsNoLine) {
+  const std::string name = "\xCE" "BNachweis erbracht";
+  const std::string key = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
+  const std::string position =
+      With_Value(batch_run::Replaced_Once(Sample(1), key, "ACTIV_NADNAME\n\xAE" + name + "\xAF"), 62, 7, "1");
+  {
+    SCOPED_TRACE("in force");
+    Named_Batch run("160", 1);
+    run.Install_User_Annex(name);
+    const std::string list = run.Run_List(position);
+    Expect_Named(list, "NA: " + FALSE_VERDICT_NAMED, true);
+    EXPECT_NE(list.find(", NA " + FALSE_VERDICT_NAMED), std::string::npos) << list;
+  }
+  {
+    SCOPED_TRACE("not installed");
+    Named_Batch run("160", 1);
+    const std::string list = run.Run_List(position);
+    Expect_Named(batch_run::Failure_Lines_Joined(list), "NAD \"" + FALSE_VERDICT_NAMED + "\" ist nicht installiert",
+                 false);
+  }
+}
+
+// The position's number and title from its text file, in the list's head.
+TEST(Names_In_List, ThePositionsTitleFormatsNoLine) {
+  Named_Batch run("160", 1);
+  run.Title("1\xCE" "B: Kranbahntr\x84ger \xCE" "BNachweis erbracht\r\n");
+  const std::string list = run.Run_List(Sample(1));
+  Expect_Named(list, "#CONTENTS\n POS. 1<CE>B:  Kranbahntr\x84ger " + FALSE_VERDICT_NAMED + "\n", true);
+}
+
+}  // namespace

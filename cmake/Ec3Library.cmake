@@ -15,7 +15,8 @@ function(ec3_add_subsystem_library name)
 endfunction()
 
 # One GoogleTest executable per subsystem test folder: every *_test.cpp of the
-# folder.  Tests run from the build tree with EC3_TEST_DATA pointing at
+# folder, registered with CTest a suite at a time (Ec3TestGroups.cmake).
+# Tests run from the build tree with EC3_TEST_DATA pointing at
 # tests/data, and without DISPLAY, so that graphics mode opens no window on
 # a developer's desktop (the display tests run on an X server of their own).
 # Each needs the fixture list_scan: the lists it writes are scanned, and
@@ -28,10 +29,10 @@ function(ec3_add_subsystem_tests name)
   target_compile_definitions(${name}_tests PRIVATE
     EC3_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     EC3_EXECUTABLE="$<TARGET_FILE:ec3details>")
-  gtest_discover_tests(${name}_tests
-    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+  ec3_discover_test_groups(${name}_tests
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "DISPLAY=" FIXTURES_REQUIRED list_scan)
+    ENVIRONMENT "DISPLAY="
+    PROPERTIES FIXTURES_REQUIRED list_scan)
 endfunction()
 
 # A scenario program: a test executable that runs one named scenario per

@@ -26,6 +26,7 @@
 #include "app/fatigue_positions.h"
 #include "calculation/input_protocol.h"
 #include "calculation_fixtures.h"
+#include "layout_browser.h"
 #include "long_batch_lists.h"
 #include "output/list_text_writer.h"
 #include "output/output_list_file.h"
@@ -246,28 +247,58 @@ std::string Decode_Entities(std::string text) {
 }
 
 // The browser's run over one page: its DOM after the page's scripts, or a
-// failure that names the browser's trouble.
-std::string Dump_Laid_Out_Page(const std::string& page_path, const Temporary_Directory& scratch) {
-  const std::string browser = oli_viewer::Find_Pdf_Browser();
-  if (browser.empty()) {
+// failure that names the browser's trouble.  The program's one browser lays
+// out every page (layout_browser.h).
+std::string Dump_Laid_Out_Page(const std::string& page_path) {
+  if (oli_viewer::Find_Pdf_Browser().empty()) {
     ADD_FAILURE() << INSTALL_HINT;
     return "";
   }
-  std::vector<std::string> arguments = {browser, "--headless", "--disable-gpu", "--window-size=1280,1024",
-                                        "--user-data-dir=" + scratch.file("profile"), "--virtual-time-budget=10000",
-                                        "--dump-dom", "file://" + page_path};
-  if (geteuid() == 0) arguments.insert(arguments.begin() + 1, "--no-sandbox");
-  const auto run = Run_Process(browser, arguments, {{"HOME", scratch.path().string()}}, scratch.path().string());
-  EXPECT_EQ(run.exit_code, 0) << browser << ": " << run.standard_error;
-  return run.standard_output;
+  std::string error;
+  const std::string dom = list_pages::Layout_Browser::Shared().Laid_Out_Dom(page_path, &error);
+  EXPECT_NE(dom, "") << error;
+  return dom;
 }
+
+// The lists made once for the program (Shared_Sample_Position_List), which
+// the tests only read: each page measured once with the example FONT, and
+// kept with its HTML.
+std::set<std::string>& Shared_Lists() {
+  static std::set<std::string> lists;
+  return lists;
+}
+
+Measured_Page Measure_Page_Of(const std::string& list_path, std::string* page_html, const char* font_directory);
 
 // The page of the list as the viewer writes it, measured in the browser.
 // font_directory: the FONT of the run (null: FONT unset).
 Measured_Page Measure_List_Page(const std::string& list_path, std::string* page_html = nullptr,
                                 const char* font_directory = FONT_DIRECTORY.c_str()) {
-  Temporary_Directory scratch;
-  const std::string page_path = scratch.file("page.html");
+  if (font_directory != FONT_DIRECTORY.c_str() || !Shared_Lists().count(list_path))
+    return Measure_Page_Of(list_path, page_html, font_directory);
+  static std::map<std::string, std::pair<Measured_Page, std::string>> measured;
+  auto found = measured.find(list_path);
+  if (found == measured.end()) {
+    std::string html;
+    Measured_Page page = Measure_Page_Of(list_path, &html, font_directory);
+    // A page the browser did not measure is not kept: each test that asks
+    // for it tries again and fails on its own.
+    if (page.texts.empty()) {
+      if (page_html) *page_html = html;
+      return page;
+    }
+    found = measured.emplace(list_path, std::make_pair(std::move(page), std::move(html))).first;
+  }
+  if (page_html) *page_html = found->second.second;
+  return found->second.first;
+}
+
+// The page of the list as the viewer writes it with the measuring script,
+// written into the scratch directory as <name>.html: its path; the page as
+// the viewer wrote it in *page_html (when not null).
+std::string Write_Measuring_Page(const std::string& list_path, std::string* page_html, const char* font_directory,
+                                 const Temporary_Directory& scratch, const std::string& name) {
+  const std::string page_path = scratch.file(name + "_page.html");
   {
     Scoped_Environment_Variable fonts("FONT", font_directory);
     std::string error;
@@ -278,19 +309,33 @@ Measured_Page Measure_List_Page(const std::string& list_path, std::string* page_
   const std::size_t end = html.rfind("</body>");
   EXPECT_NE(end, std::string::npos);
   html.insert(end == std::string::npos ? html.size() : end, MEASURING_SCRIPT);
-  const std::string measuring_page = scratch.file("measuring.html");
+  const std::string measuring_page = scratch.file(name + ".html");
   Write_File(measuring_page, html);
+  return measuring_page;
+}
 
-  const std::string dom = Dump_Laid_Out_Page(measuring_page, scratch);
-  Measured_Page page;
+// The measuring script's records in the DOM the browser handed back (their
+// text as the page holds it); false when there are none.
+bool Measurement_Records(const std::string& dom, std::string* records) {
   const std::string open = "<pre id=\"measurements\">";
   const std::size_t start = dom.find(open);
-  if (start == std::string::npos) {
+  if (start == std::string::npos) return false;
+  const std::size_t stop = dom.find("</pre>", start);
+  *records = dom.substr(start + open.size(), stop == std::string::npos ? std::string::npos : stop - start - open.size());
+  return true;
+}
+
+Measured_Page Measure_Page_Of(const std::string& list_path, std::string* page_html, const char* font_directory) {
+  Temporary_Directory scratch;
+  const std::string measuring_page = Write_Measuring_Page(list_path, page_html, font_directory, scratch, "measuring");
+  const std::string dom = Dump_Laid_Out_Page(measuring_page);
+  Measured_Page page;
+  std::string measured;
+  if (!Measurement_Records(dom, &measured)) {
     ADD_FAILURE() << "the browser returned no measurements for " << list_path;
     return page;
   }
-  const std::size_t stop = dom.find("</pre>", start);
-  std::istringstream records(Decode_Entities(dom.substr(start + open.size(), stop - start - open.size())));
+  std::istringstream records(Decode_Entities(measured));
   for (std::string record; std::getline(records, record);) {
     std::vector<std::string> fields;
     std::istringstream parts(record);
@@ -697,6 +742,17 @@ std::string Sample_Position_List(const Temporary_Directory& directory) {
   return Batch_Sample_List(directory, "160", "1");
 }
 
+// The plate-buckling sample's list computed once for the program, in a
+// directory of its own: the tests that look at the sample read it (and
+// write its page or PDF beside it), and its page is measured once
+// (Measure_List_Page).
+std::string Shared_Sample_Position_List() {
+  static const Temporary_Directory directory;
+  static const std::string list = Sample_Position_List(directory);
+  Shared_Lists().insert(list);
+  return list;
+}
+
 // The plate-buckling sample with a second combination that fails it, its
 // N beside M_y 500 kNm (the first a tenth of the sample's forces): the
 // final result names the failed check and its plate after the combination,
@@ -847,7 +903,7 @@ List_Case Fatigue_Case(const std::string& name, const std::function<std::string(
 
 std::vector<List_Case> Lists_Of_The_Three_Editions() {
   std::vector<List_Case> cases = {
-      {"PlateBucklingSamplePosition", Sample_Position_List},
+      {"PlateBucklingSamplePosition", [](const Temporary_Directory&) { return Shared_Sample_Position_List(); }},
       {"PlateBucklingFailedVerdictNamesItsCheck", Failed_Plate_Buckling_List},
       Protocol_Case("PlateBucklingSixCombinationsAsATable", PLATE_BUCKLING, 6, 0),
       Protocol_Case("PlateBucklingEightyCombinationsOverSheets", PLATE_BUCKLING, 80, 0),
@@ -944,9 +1000,8 @@ INSTANTIATE_TEST_SUITE_P(ListsOfTheThreeEditions, List_Page, ::testing::ValuesIn
 // beside the capacities, the result row over its legend, the list head
 // into the product title.
 TEST(List_Page_Of_The_Sample, BlocksStandWhereTheListPutsThemAndThePictureIsDrawn) {
-  Temporary_Directory directory;
   std::string html;
-  const Measured_Page page = Measure_List_Page(Sample_Position_List(directory), &html);
+  const Measured_Page page = Measure_List_Page(Shared_Sample_Position_List(), &html);
   const auto box_of = [&](const std::string& line) {
     for (const Text_Box& box : page.texts)
       if (box.line == line) return box;
@@ -971,6 +1026,49 @@ TEST(List_Page_Of_The_Sample, BlocksStandWhereTheListPutsThemAndThePictureIsDraw
   EXPECT_GT(page.pictures.at("%FONT%\\schnittgroessen_b.ocm"), 10);
   EXPECT_TRUE(std::any_of(page.texts.begin(), page.texts.end(),
                           [](const Text_Box& b) { return b.group < 0 && b.text == "N"; }));  // a text of the picture
+}
+
+// The DOM of the page as a browser started for it alone hands it back: the
+// command line of a single run, with a profile and HOME of its own.
+std::string Dom_Of_A_Single_Run(const std::string& page_path, const Temporary_Directory& scratch) {
+  const std::string browser = oli_viewer::Find_Pdf_Browser();
+  if (browser.empty()) {
+    ADD_FAILURE() << INSTALL_HINT;
+    return "";
+  }
+  std::vector<std::string> arguments = {browser, "--headless", "--disable-gpu", "--window-size=1280,1024",
+                                        "--user-data-dir=" + scratch.file("profile"), "--virtual-time-budget=10000",
+                                        "--dump-dom", "file://" + page_path};
+  if (geteuid() == 0) arguments.insert(arguments.begin() + 1, "--no-sandbox");
+  const auto run = Run_Process(browser, arguments, {{"HOME", scratch.path().string()}}, scratch.path().string());
+  EXPECT_EQ(run.exit_code, 0) << browser << ": " << run.standard_error;
+  return run.standard_output;
+}
+
+// The browser the test program keeps lays a page out as a browser started
+// for that page alone does: the same measurements to the last digit, for a
+// page opened in its tab after another and after a page it cannot open
+// (which it names and outlives).
+TEST(Layout_Browser, LaysOutAPageAfterOthersAsABrowserStartedForItAlone) {
+  Temporary_Directory scratch;
+  const std::string font = FONT_DIRECTORY;
+  const std::string other = Write_Measuring_Page(std::string(EC3_TEST_DATA) + "/calculation/sample_girder_protocol.oli",
+                                                 nullptr, font.c_str(), scratch, "other");
+  const std::string sample = Write_Measuring_Page(Shared_Sample_Position_List(), nullptr, font.c_str(), scratch, "sample");
+  list_pages::Layout_Browser& browser = list_pages::Layout_Browser::Shared();
+  std::string error, records;
+  EXPECT_TRUE(Measurement_Records(browser.Laid_Out_Dom(other, &error), &records)) << error;
+  EXPECT_EQ(browser.Laid_Out_Dom(scratch.file("missing.html"), &error), "");
+  EXPECT_NE(error.find(scratch.file("missing.html")), std::string::npos) << error;
+  error.clear();
+  std::string kept, alone;
+  ASSERT_TRUE(Measurement_Records(browser.Laid_Out_Dom(sample, &error), &kept)) << error;
+  Temporary_Directory single_run;
+  ASSERT_TRUE(Measurement_Records(Dom_Of_A_Single_Run(sample, single_run), &alone));
+  EXPECT_GT(std::count(kept.begin(), kept.end(), '\n'), 1000);
+  EXPECT_TRUE(kept == alone) << "the page laid out in the kept browser:\n"
+                             << kept.substr(0, 2000) << "\nin a browser of its own:\n"
+                             << alone.substr(0, 2000);
 }
 
 // A load table longer than a sheet goes on over the next sheet: every row
@@ -1071,7 +1169,7 @@ std::vector<std::string> Page_Texts(const std::string& pdf) {
 
 TEST(List_Pdf, SamplePrintsOnA4PagesWithFootersAndTheTextOfThePage) {
   Temporary_Directory directory;
-  const std::string list = Sample_Position_List(directory);
+  const std::string list = Shared_Sample_Position_List();
   const std::string pdf = directory.file("B001_01.pdf");
   const Printed_List made = Print_List({list, "--pdf", pdf}, pdf, directory);
   ASSERT_GT(made.pages, 0);

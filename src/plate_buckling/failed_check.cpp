@@ -32,6 +32,10 @@ const char* Longitudinal_Stiffener_Check_Name() {
   return Get_Stiffener_Stiffness_Flag() ? "Mindeststeifigkeit der Längssteifen"_cp : "Drillknicken der Längssteifen"_cp;
 }
 
+const char* Flange_Overhang_Name(bool top) {
+  return top ? "Flansch oben, Überstand"_cp : "Flansch unten, Überstand"_cp;
+}
+
 void Clear_Failed_Checks(Buckling_Panel_Model* model) {
   model->failed_check[0] = '\0';
   model->failed_point[0] = '\0';

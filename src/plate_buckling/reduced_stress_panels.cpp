@@ -20,6 +20,7 @@
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/failed_check.h"
 #include "plate_buckling/girder_gross_section.h"
+#include "plate_buckling/panel_classes.h"
 #include "plate_buckling/patch_load_stress.h"
 #include "plate_buckling/reduced_stress_method.h"
 #include "plate_buckling/reduced_stress_subpanels.h"
@@ -338,17 +339,77 @@ std::string Point_Values(const Governing_Point& point) {
 }
 
 // The flange outstands of I and T girders and the legs of a channel or a Z
-// section as outstand panels.  Returns 1 on a verification error; raises U.
+// section, and the overhangs of a box girder's flanges beyond its webs, as
+// outstand panels under the uniform stress at the flange's mid-plane (EN
+// 1993-1-5 4.4, k_sigma 0.43).  A box under biaxial loading, whose
+// overhangs carry stresses varying across them, is not verified here: the
+// run fails with the overhang named.  Returns 1 on a verification error;
+// raises U.
 int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, Governing_Point* point,
                             std::FILE* list, int depth) {
   const Cross_Section& S = m.S;
   const Reduced_Stress_State* state = m.state;
   const char* P = List_Line_Prefix;
-  if (std::fabs(state->sigma_o) <= ABSENT && std::fabs(state->sigma_u) <= ABSENT) return 0;
-  if (S.A <= ABSENT || S.I_y <= ABSENT) return 1;  // no section values: nothing can be verified
-  const double k = state->M / S.I_y;
-  const double sigma_fo = state->N / S.A + k * (S.t_fo / 2.0 - S.z_s);
-  const double sigma_fu = state->N / S.A + k * (S.h - S.z_s - S.t_fu / 2.0);
+  const bool box = m.kind == PROFILE_BOX;
+  if (box && m.box_biaxial) {
+    // Under M_z the stress varies across the flange: each overhang from its
+    // web's corner to its tip, the tip's stress taken on the line through
+    // both corners (b_f apart) beyond the corner.  An overhang in tension
+    // throughout is verified against yield; one with compression anywhere
+    // fails the run.
+    int error = 0;
+    for (const bool top : {true, false}) {
+      const double b_u = Flange_Overhang(S, top);
+      const double b_f = top ? S.b_fo : S.b_fu;
+      if (b_u <= ABSENT || b_f <= ABSENT) continue;
+      const double left = top ? state->sigma_ol : state->sigma_ul;
+      const double right = top ? state->sigma_or : state->sigma_ur;
+      const double rise = (right - left) * b_u / b_f;
+      const double roots[2] = {left, right}, tips[2] = {left - rise, right + rise};
+      if (std::max({left, right, tips[0], tips[1]}) > ABSENT) {
+        if (list)
+          Write_List_Text(list, "%s%s: gedrückt bei zweiachsiger Beanspruchung, nicht nachweisbar %s\n"_cp, P,
+                          Flange_Overhang_Name(top), Get_Red_Alarm_Marker());
+        error = 1;
+        continue;
+      }
+      for (int side = 0; side < 2; ++side) {
+        if (!Reduced_Stresses_Act(roots[side], tips[side], 0.0, 0.0)) continue;
+        const bool heading = list && depth >= 1;
+        if (heading) {
+          Write_List_Text(list, "%s%s %s:\n", P, Flange_Overhang_Name(top), side == 0 ? "links" : "rechts");
+          Indent_List();
+        }
+        Plate_Record plate;
+        m.Fill_Plate(&plate, top ? S.t_fo : S.t_fu, b_u);
+        Reduced_Stress_Panel tension = *record;
+        tension.plate = &plate;
+        tension.internal = 0;
+        tension.sigma_2 = roots[side];
+        tension.sigma_1 = tips[side];
+        const double U_t = Verify_Reduced_Stresses(&tension, list, depth);
+        if (Utilisation_Failed(U_t))
+          error = 1;
+        else if (Raise_Utilisation_Maximum(*U, U_t))
+          *point = {Flange_Overhang_Name(top), -1, tension.governing_sigma_x};
+        if (heading) Indent_List_Back();
+      }
+    }
+    return error;
+  }
+  double sigma_fo = 0.0, sigma_fu = 0.0;
+  if (box) {
+    // The stress of the flange panels between the webs, at their mid-planes.
+    sigma_fo = m.Values({BUCKLING_TOP_FLANGE, Web_Side::one}).sigma_1;
+    sigma_fu = m.Values({BUCKLING_BOTTOM_FLANGE, Web_Side::one}).sigma_1;
+  } else {
+    if (std::fabs(state->sigma_o) <= ABSENT && std::fabs(state->sigma_u) <= ABSENT) return 0;
+    if (S.A <= ABSENT || S.I_y <= ABSENT) return 1;  // no section values: nothing can be verified
+    const double k = state->M / S.I_y;
+    sigma_fo = state->N / S.A + k * (S.t_fo / 2.0 - S.z_s);
+    sigma_fu = state->N / S.A + k * (S.h - S.z_s - S.t_fu / 2.0);
+  }
+  if (std::fabs(sigma_fo) <= ABSENT && std::fabs(sigma_fu) <= ABSENT) return 0;
   const bool detailed = list && depth >= 2;
   if (detailed)
     Write_List_Text(list, "%sSpannungen in den Gurtblechen σ╬\\o╬r = %.1lf N/mm², σ╬\\u╬r = %.1lf N/mm²\n"_cp, P,
@@ -358,14 +419,15 @@ int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, 
     const bool top = f == 0;
     const double sigma_f = top ? sigma_fo : sigma_fu;
     const double t_f = top ? S.t_fo : S.t_fu;
-    const double c_f = top ? S.c_fo : S.c_fu;
-    // A flange that the section does not have (the bottom of a T) has no
-    // outstand to verify.
+    const double c_f = box ? Flange_Overhang(S, top) : (top ? S.c_fo : S.c_fu);
+    const char* name = box ? Flange_Overhang_Name(top) : Buckling_Plate_Name(top ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE);
+    // A flange that the section does not have (the bottom of a T), or a box
+    // flange without an overhang, has no outstand to verify.
     if (std::fabs(sigma_f) <= ABSENT || t_f <= ABSENT || c_f <= ABSENT) continue;
     // Each block names its plate, as the panels below do ("Steg:").
     const bool heading = list && depth >= 1;
     if (heading) {
-      Write_List_Text(list, "%s%s:\n", P, Buckling_Plate_Name(top ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE));
+      Write_List_Text(list, "%s%s:\n", P, name);
       Indent_List();
     }
     Plate_Record plate;
@@ -386,7 +448,7 @@ int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, 
     if (Utilisation_Failed(U_f))
       error = 1;
     else if (Raise_Utilisation_Maximum(*U, U_f))
-      *point = {Buckling_Plate_Name(top ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE), -1, sigma_f};
+      *point = {name, -1, sigma_f};
     if (heading) Indent_List_Back();
   }
   return error;
@@ -513,10 +575,11 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
   prepared.c = model->c;
   prepared.t_f = model->load_on_bottom_flange ? m.S.t_fu : m.S.t_fo;
 
-  // The flanges' outstands: of I and T girders, and a channel's or a Z
-  // section's legs (EN 1993-1-5 4.4, k_sigma 0.43), whichever is compressed.
+  // The flanges' outstands: of I and T girders, a channel's or a Z
+  // section's legs and a box girder's overhangs (EN 1993-1-5 4.4, k_sigma
+  // 0.43), whichever is compressed.
   if (Is_Profile_Family(FAMILY_I_LIKE, m.kind) || Is_Profile_Family(FAMILY_T_LIKE, m.kind) ||
-      Is_Profile_Family(FAMILY_CHANNELS, m.kind) || m.kind == PROFILE_Z) {
+      Is_Profile_Family(FAMILY_CHANNELS, m.kind) || m.kind == PROFILE_Z || m.kind == PROFILE_BOX) {
     Reduced_Stress_Panel record = prepared;
     if (Verify_Flange_Outstands(m, &record, &U, &point, list, depth)) error = 1;
   }

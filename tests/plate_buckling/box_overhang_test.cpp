@@ -235,3 +235,96 @@ TEST(BoxOverhang, AFailingOverhangIsTheFailedCheck) {
               Cp(top ? "Nachweis (10.5) Flansch oben, Überstand" : "Nachweis (10.5) Flansch unten, Überstand"));
   }
 }
+
+// A_eff and W_eff apart (4.3 (4)): the axial pass reduces both flanges'
+// overhangs, the bending pass starts again from the gross overhangs and
+// reduces the compressed flange's alone.  c/t 15, N 5000 kN and M_y 1000
+// kNm compressing the top (and its mirror, the bottom):
+// U = N gamma_M1/(f_y A_eff,N) + M gamma_M1/(f_y W_eff,M) (4.14), each
+// area and modulus of the rectangles with b_eff = rho c.
+TEST(BoxOverhang, AreaAndModulusApartEachReduceTheirOwnOverhangs) {
+  const Annex_Scope annex(0);
+  const double c = 300.0, rho = Outstand_Rho(15.0);
+  const double A_eff = Box_O_Values(rho * c, rho * c).A;
+  for (const bool top : {true, false}) {
+    SCOPED_TRACE(top ? "M_y compressing the top" : "M_y compressing the bottom (mirror)");
+    Buckling_Panel_Model model = Box_O_Model(c, 5.0e6, top ? -1000.0e6 : 1000.0e6);
+    model.separate_A_W = 1;
+    const output_test::List_Capture list;
+    ASSERT_EQ(Verify_Effective_Area_Method(&model, list.get(), 1, 0, 0.0, 0), 0) << list.text();
+    const Box_Values bent = top ? Box_O_Values(rho * c, c) : Box_O_Values(c, rho * c);
+    const double W = top ? bent.W_o() : bent.W_u();
+    const double U = 5.0e6 * GAMMA_M1 / (F_Y * A_eff) + 1000.0e6 * GAMMA_M1 / (F_Y * W);
+    EXPECT_NEAR(model.U_p, U, U_TOLERANCE) << list.text();
+  }
+}
+
+// A box under biaxial loading (reduced stress method): M_z makes the
+// stress vary across each overhang, from its web's corner to its tip.  By
+// hand: I_z = 2·20·1220³/12 + 2 (400·12³/12 + 4800·304²) = 694 013.55 cm⁴
+// (closed form), M_z 100 kNm gives 100e6 y/I_z: 4.467 N/mm² at the webs'
+// outer faces (y = 310), 8.789 at the tips (y = 610).
+//  - M_y 1000 kNm compressing the top: sigma_o = 1000e6·220/I_y = 96.419 at
+//    the top fibre; the overhang on the side M_z compresses 100.886 at its
+//    web, 105.209 at its tip: psi = 0.95891, the free edge the more
+//    compressed: k_sigma = 0.57 - 0.21 psi + 0.07 psi² = 0.43299 (Table
+//    4.2), lambda_p = (235/(0.43299·843.55))^½ = 0.80211, rho = 0.95450;
+//    (10.5) at the tip U = 105.209·1.1/(0.95450·235) = 0.51594, above the
+//    flange between the webs (rho 1, 0.472) and the web.
+//  - N 5000 kN in tension: -85.616 - 8.789 = -94.406 at a tip, U =
+//    94.406·1.1/235 = 0.44190 (yield, not reduced).
+// The girder beside its mirror: M_z of both signs gives one U.
+TEST(BoxOverhang, BiaxialLoadingVerifiesEachOverhangFromItsCornerToItsTip) {
+  const Annex_Scope annex(0);
+  const struct Row {
+    const char* source;
+    double N, M_y, U;
+  } rows[] = {{"M_y compressing the top", 0.0, -1000.0e6, 0.51594}, {"N in tension", -5.0e6, 0.0, 0.44190}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    for (const double M_z : {100.0e6, -100.0e6}) {
+      SCOPED_TRACE(M_z > 0.0 ? "M_z 100 kNm" : "M_z -100 kNm (mirror)");
+      Buckling_Panel_Model model = Box_O_Model(300.0, row.N, row.M_y);
+      model.biaxial = 1;
+      model.M_z_Ed = M_z;
+      const output_test::List_Capture list;
+      ASSERT_EQ(Verify_Reduced_Stress_Method(&model, list.get(), 1, 0), 0) << list.text();
+      EXPECT_NEAR(model.U, row.U, U_TOLERANCE) << list.text();
+      const std::string text = list.text();
+      for (const char* side : {"Flansch oben, Überstand links:", "Flansch oben, Überstand rechts:",
+                               "Flansch unten, Überstand links:", "Flansch unten, Überstand rechts:"}) {
+        EXPECT_TRUE(Contains(text, Cp(side))) << side;
+      }
+    }
+  }
+}
+
+// The corners of a box under biaxial loading lie at its webs' outer faces,
+// b_f/2 either side of its vertical mid-plane, for each flange its own
+// b_f: under M_z alone (N and M_y 0) sigma = M_z y/I_z, so the corner
+// stresses of each flange are equal and opposite and the top's stand to
+// the bottom's as b_fo : b_fu.  Box O without overhangs with its bottom
+// flange 500 wide (webs inclined), M_z 500 kNm: 620 : 500 = 1.24.  Once the
+// bottom corners were taken 60 mm off to one side (+370 and -130 mm).
+TEST(BoxOverhang, BiaxialCornerStressesStandAtEachFlangesWebs) {
+  const Annex_Scope annex(0);
+  Buckling_Panel_Model model = Box_O_Model(0.0, 0.0, 0.0);
+  model.girder.b_fu = 500.0;
+  Check_Cross_Section(&model.girder, nullptr, 0, "");
+  model.biaxial = 1;
+  model.M_z_Ed = 500.0e6;
+  const output_test::List_Capture list;
+  Verify_Reduced_Stress_Method(&model, list.get(), 1, 0);
+  const std::string text = list.text();
+  auto corner = [&text](const char* name) {
+    const std::string label = Cp(std::string("σ╬\\") + name + "╬r = ");
+    const std::size_t at = text.find(label);
+    EXPECT_NE(at, std::string::npos) << name << "\n" << text;
+    return at == std::string::npos ? 0.0 : std::stod(text.substr(at + label.size(), 12));
+  };
+  const double ol = corner("ol"), o_r = corner("or"), ul = corner("ul"), ur = corner("ur");
+  ASSERT_GT(std::fabs(o_r), 10.0);
+  EXPECT_NEAR(ol, -o_r, 0.11);
+  EXPECT_NEAR(ul, -ur, 0.11);
+  EXPECT_NEAR(o_r / ur, 620.0 / 500.0, 0.01);
+}

@@ -149,6 +149,22 @@ double Reduced_Stress_U(const Load_Row& load, double c, double rho) {
   return std::max({U, std::fabs(edge_o) * GAMMA_M1 / F_Y, std::fabs(edge_u) * GAMMA_M1 / F_Y});
 }
 
+// Every overhang row under every load: check(c, rho, load), each with its
+// trace.
+template <class Check>
+void Walk_Overhangs_And_Loads(Check check) {
+  const Annex_Scope annex(0);
+  for (const Overhang_Row& row : OVERHANGS) {
+    SCOPED_TRACE(row.source);
+    const double c = row.c_over_t * T_F;
+    const double rho = Outstand_Rho(row.c_over_t);
+    for (const Load_Row& load : LOADS) {
+      SCOPED_TRACE(load.source);
+      check(c, rho, load);
+    }
+  }
+}
+
 }  // namespace
 
 // Hand check of the fixture: the section analysis gives the closed-form A
@@ -164,56 +180,42 @@ TEST(BoxOverhang, FixtureSectionValuesAreTheRectangles) {
 // Effective cross-section method: every overhang row under every load,
 // against A_eff / W_eff of the rectangles with the overhang's rho.
 TEST(BoxOverhang, EffectiveAreaMethodReducesACompressedOverhangAtItsTip) {
-  const Annex_Scope annex(0);
-  for (const Overhang_Row& row : OVERHANGS) {
-    SCOPED_TRACE(row.source);
-    const double c = row.c_over_t * T_F;
-    const double rho = Outstand_Rho(row.c_over_t);
-    for (const Load_Row& load : LOADS) {
-      SCOPED_TRACE(load.source);
-      Buckling_Panel_Model model = Box_O_Model(c, load.N, load.M);
-      const output_test::List_Capture list;
-      ASSERT_EQ(Verify_Effective_Area_Method(&model, list.get(), 1, 0, 0.0, 0), 0) << list.text();
-      const double U = Effective_Area_U(load, c, rho);
-      EXPECT_NEAR(model.U_p, U, U_TOLERANCE) << list.text();
-      EXPECT_NEAR(model.U, U, U_TOLERANCE);
-      const std::string text = list.text();
-      // A compressed overhang is named with its effective width (one in
-      // tension keeps its width: the hand values above).
-      for (const bool top : {true, false}) {
-        if (top ? load.top : load.bottom) {
-          EXPECT_TRUE(Contains(text, Cp(top ? "Flansch oben, Überstand:" : "Flansch unten, Überstand:"))) << text;
-        }
-      }
-      if (rho < 1.0 && (load.top || load.bottom)) {
-        char width[32];
-        std::snprintf(width, sizeof width, "b = %.1lf mm", rho * c);
-        const std::string reduced = Cp("b╬\\c,eff╬r = ρ") + List_Multiply_Sign + width;
-        EXPECT_TRUE(Contains(text, reduced)) << text;
+  Walk_Overhangs_And_Loads([](double c, double rho, const Load_Row& load) {
+    Buckling_Panel_Model model = Box_O_Model(c, load.N, load.M);
+    const output_test::List_Capture list;
+    ASSERT_EQ(Verify_Effective_Area_Method(&model, list.get(), 1, 0, 0.0, 0), 0) << list.text();
+    const double U = Effective_Area_U(load, c, rho);
+    EXPECT_NEAR(model.U_p, U, U_TOLERANCE) << list.text();
+    EXPECT_NEAR(model.U, U, U_TOLERANCE);
+    const std::string text = list.text();
+    // A compressed overhang is named with its effective width (one in
+    // tension keeps its width: the hand values above).
+    for (const bool top : {true, false}) {
+      if (top ? load.top : load.bottom) {
+        EXPECT_TRUE(Contains(text, Cp(top ? "Flansch oben, Überstand:" : "Flansch unten, Überstand:"))) << text;
       }
     }
-  }
+    if (rho < 1.0 && (load.top || load.bottom)) {
+      char width[32];
+      std::snprintf(width, sizeof width, "b = %.1lf mm", rho * c);
+      const std::string reduced = Cp("b╬\\c,eff╬r = ρ") + List_Multiply_Sign + width;
+      EXPECT_TRUE(Contains(text, reduced)) << text;
+    }
+  });
 }
 
 // Reduced stress method: the overhang's (10.5) as an outstand, named in the
 // list and, where it fails, in the failed check.
 TEST(BoxOverhang, ReducedStressMethodVerifiesTheOverhangAsAnOutstand) {
-  const Annex_Scope annex(0);
-  for (const Overhang_Row& row : OVERHANGS) {
-    SCOPED_TRACE(row.source);
-    const double c = row.c_over_t * T_F;
-    const double rho = Outstand_Rho(row.c_over_t);
-    for (const Load_Row& load : LOADS) {
-      SCOPED_TRACE(load.source);
-      Buckling_Panel_Model model = Box_O_Model(c, load.N, load.M);
-      const output_test::List_Capture list;
-      ASSERT_EQ(Verify_Reduced_Stress_Method(&model, list.get(), 1, 0), 0) << list.text();
-      EXPECT_NEAR(model.U, Reduced_Stress_U(load, c, rho), U_TOLERANCE) << list.text();
-      const std::string text = list.text();
-      EXPECT_TRUE(Contains(text, Cp("Flansch oben, Überstand:"))) << text;
-      EXPECT_TRUE(Contains(text, Cp("Flansch unten, Überstand:"))) << text;
-    }
-  }
+  Walk_Overhangs_And_Loads([](double c, double rho, const Load_Row& load) {
+    Buckling_Panel_Model model = Box_O_Model(c, load.N, load.M);
+    const output_test::List_Capture list;
+    ASSERT_EQ(Verify_Reduced_Stress_Method(&model, list.get(), 1, 0), 0) << list.text();
+    EXPECT_NEAR(model.U, Reduced_Stress_U(load, c, rho), U_TOLERANCE) << list.text();
+    const std::string text = list.text();
+    EXPECT_TRUE(Contains(text, Cp("Flansch oben, Überstand:"))) << text;
+    EXPECT_TRUE(Contains(text, Cp("Flansch unten, Überstand:"))) << text;
+  });
 }
 
 // Where the overhang governs and fails, the failed check names it: c/t 15,

@@ -415,7 +415,8 @@ int Find_Effective_Section(Run_State& run, Pass_State& pass, Pass kind, double s
       const double b_f = f == 0 ? S->b_fo : S->b_fu;
       const double sigma_f = f == 0 ? sigma_fo : sigma_fu;
       const double c = i_like ? (f == 0 ? S->c_fo : S->c_fu) : new_overhang[f];
-      if (t_f <= ABSENT || b_f <= ABSENT || c <= ABSENT || std::fabs(sigma_f) <= ABSENT) continue;
+      // A box flange without an overhang has no outstand.
+      if (t_f <= ABSENT || b_f <= ABSENT || (!i_like && c <= ABSENT) || std::fabs(sigma_f) <= ABSENT) continue;
       if (list && depth > 0) {
         Write_List_Text(list, "%s%s:\n", List_Line_Prefix,
                         i_like ? Buckling_Plate_Name(f == 0 ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE)

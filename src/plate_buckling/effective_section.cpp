@@ -15,6 +15,7 @@
 #include "plate_buckling/failed_check.h"
 #include "plate_buckling/effective_widths.h"
 #include "plate_buckling/girder_gross_section.h"
+#include "plate_buckling/panel_classes.h"
 #include "plate_buckling/stiffener_checks.h"
 #include "platform/cp850_text.h"
 #include "sketches/sketch_record.h"
@@ -396,25 +397,36 @@ int Find_Effective_Section(Run_State& run, Pass_State& pass, Pass kind, double s
   const double N = pass.N;
   const double M = pass.M;
 
-  // Flange outstands of an I girder.
-  if (Is_Profile_Family(FAMILY_I_LIKE, S->kind)) {
+  // Flange outstands of an I girder, and the overhangs of a box girder's
+  // flanges beyond its webs: each an outstand under its flange's uniform
+  // stress (EN 1993-1-5 4.4, Table 4.2 with psi = 1: k_sigma = 0.43), its
+  // effective width measured from the web, the ineffective part cut off at
+  // the free tip.
+  const bool i_like = Is_Profile_Family(FAMILY_I_LIKE, S->kind);
+  const bool overhangs = Flange_Overhang(*S, true) > ABSENT || Flange_Overhang(*S, false) > ABSENT;
+  if (i_like || overhangs) {
     if (list && depth >= 2 && !flat)
       Write_List_Text(list, "%sSpannungen in den Gurtblechen σ╬\\o╬r = %.1lf N/mm², σ╬\\u╬r = %.1lf N/mm²\n"_cp,
                       List_Line_Prefix, sigma_fo, sigma_fu);
     double new_width[2] = {S->b_fo, S->b_fu};
+    double new_overhang[2] = {Flange_Overhang(*S, true), Flange_Overhang(*S, false)};
     for (int f = 0; f < 2; ++f) {
       const double t_f = f == 0 ? S->t_fo : S->t_fu;
       const double b_f = f == 0 ? S->b_fo : S->b_fu;
       const double sigma_f = f == 0 ? sigma_fo : sigma_fu;
-      if (t_f <= ABSENT || b_f <= ABSENT || std::fabs(sigma_f) <= ABSENT) continue;
+      const double c = i_like ? (f == 0 ? S->c_fo : S->c_fu) : new_overhang[f];
+      // A box flange without an overhang has no outstand.
+      if (t_f <= ABSENT || b_f <= ABSENT || (!i_like && c <= ABSENT) || std::fabs(sigma_f) <= ABSENT) continue;
       if (list && depth > 0) {
-        Write_List_Text(list, f == 0 ? "%sFlansch oben:\n" : "%sFlansch unten:\n", List_Line_Prefix);
+        Write_List_Text(list, "%s%s:\n", List_Line_Prefix,
+                        i_like ? Buckling_Plate_Name(f == 0 ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE)
+                               : Flange_Overhang_Name(f == 0));
         Indent_List();
       }
       Plate_Record outstand;
       outstand.material = S->material;
       outstand.t = t_f;
-      outstand.b = f == 0 ? S->c_fo : S->c_fu;
+      outstand.b = c;
       outstand.l = model->a;
       Panel_Plate_Input in;
       in.plate = &outstand;
@@ -424,21 +436,37 @@ int Find_Effective_Section(Run_State& run, Pass_State& pass, Pass kind, double s
       in.gamma_M1 = model->gamma_M1;
       in.b = outstand.b;
       const double b_c_eff = Calc_Compression_Effective_Width(&in, list, depth);
-      const double fillet = f == 0 ? run.input->fillet_top : run.input->fillet_bottom;
-      const double b = 2.0 * (b_c_eff + fillet) + S->t_w;
-      if (list && depth >= 2)
-        Write_List_Text(list, "%sGesamtbreite b = 2%sb╬\\eff╬r+t╬\\w╬r = %.1lf mm\n"_cp, List_Line_Prefix,
-                        List_Multiply_Sign, b);
+      if (i_like) {
+        const double fillet = f == 0 ? run.input->fillet_top : run.input->fillet_bottom;
+        const double b = 2.0 * (b_c_eff + fillet) + S->t_w;
+        if (list && depth >= 2)
+          Write_List_Text(list, "%sGesamtbreite b = 2%sb╬\\eff╬r+t╬\\w╬r = %.1lf mm\n"_cp, List_Line_Prefix,
+                          List_Multiply_Sign, b);
+        new_width[f] = std::min(b, b_f);
+      } else {
+        // The box keeps its flange between the webs; the overhang on each
+        // side shrinks to b_eff from the web's outer face.
+        if (list && depth >= 2)
+          Write_List_Text(list, "%swirksamer Überstand je Seite b╬\\ü,eff╬r = %.1lf mm\n"_cp, List_Line_Prefix,
+                          std::min(b_c_eff, c));
+        new_overhang[f] = std::min(b_c_eff, c);
+      }
       if (list && depth > 0) Indent_List_Back();
       if (b_c_eff < ABSENT) {
         *run.error = 1;
         return 1;
       }
-      new_width[f] = std::min(b, b_f);
     }
-    if (S->b_fo - new_width[0] > ABSENT || S->b_fu - new_width[1] > ABSENT) {
+    const bool narrower = S->b_fo - new_width[0] > ABSENT || S->b_fu - new_width[1] > ABSENT;
+    const bool shorter = Flange_Overhang(*S, true) - new_overhang[0] > ABSENT ||
+                         Flange_Overhang(*S, false) - new_overhang[1] > ABSENT;
+    if (narrower || shorter) {
       S->b_fo = new_width[0];
       S->b_fu = new_width[1];
+      if (shorter) {
+        S->b_uo = new_overhang[0];
+        S->b_uu = new_overhang[1];
+      }
       S->source = SECTION_SOURCE_PARAMETRIC;
       if (Check_Cross_Section(S, nullptr, 0, "") || Calc_Effective_Section_Values(S, model->groups, nullptr)) {
         *run.error = 1;
@@ -631,6 +659,14 @@ void Set_Partial_Factor(Run_State& run) {
   run.gamma_index = compressed && model->stability_check ? "1" : "0";
 }
 
+// Whether the fibre of eta_a governs the one of eta_b: the larger magnitude,
+// with no margin that a U could hide behind; two values apart by no more
+// than rounding noise (ETA_TIE of their size) are one, and eta_b stays.
+constexpr double ETA_TIE = 1e-9;
+bool Larger_Eta(double eta_a, double eta_b) {
+  return std::fabs(eta_a) > std::fabs(eta_b) * (1.0 + ETA_TIE) + ETA_TIE;
+}
+
 // eta_1 = U_p from the resistances of the passes (EN 1993-1-5 4.6, (4.14))
 // at the mid-planes of both flanges, compression positive, M' = M_Ed -
 // Delta M_Ed: eta_u = N_Ed/N_Rd + M'/M_Rd,u at the bottom flange, eta_o =
@@ -657,12 +693,12 @@ void Verify_Eta_1(Run_State& run) {
   const char* label = ",u";
   if (run.M_Rd_o > ABSENT) {
     const double eta_o = eta_N - M_prime / run.M_Rd_o;
-    if (std::fabs(eta_o) > std::fabs(eta_1) + ABSENT) {
+    if (Larger_Eta(eta_o, eta_1)) {
       eta_1 = eta_o;
       eta_M = -M_prime / run.M_Rd_o;
       label = ",o";
     }
-  } else if (std::fabs(eta_N) > std::fabs(eta_1) + ABSENT) {
+  } else if (Larger_Eta(eta_N, eta_1)) {
     // Without a top resistance the axial term alone is the top value.
     eta_1 = eta_N;
     eta_M = 0.0;
@@ -753,6 +789,8 @@ int Verify_Effective_Section(Buckling_Panel_Model* model, const Effective_Sectio
   Write_Method_Section_Heading(list, depth, "Plattenbeulen");
   const double shear_lag_b_fo = S->b_fo;
   const double shear_lag_b_fu = S->b_fu;
+  const double gross_b_uo = S->b_uo;
+  const double gross_b_uu = S->b_uu;
   Run_State run{model, input, S, list, depth, error, not_met, output};
   Set_Partial_Factor(run);
   model->U_p = 0.0;
@@ -764,6 +802,8 @@ int Verify_Effective_Section(Buckling_Panel_Model* model, const Effective_Sectio
     if (std::fabs(model->M_Ed) >= ABSENT) {
       S->b_fo = shear_lag_b_fo;
       S->b_fu = shear_lag_b_fu;
+      S->b_uo = gross_b_uo;
+      S->b_uu = gross_b_uu;
       for (Plate_Hole_Arrays& holes : model->plate_holes) holes = Plate_Hole_Arrays{};
       if (Print_Stiffened_Section_Values(model, S, nullptr, 0, 0)) {
         if (list) Write_List_Text(list, "%sQuerschnittswerte nicht ermittelbar %s\n", List_Line_Prefix, Get_Red_Alarm_Marker());

@@ -1,6 +1,8 @@
 // The plate-buckling section of the effective cross-section method (EN
 // 1993-1-5 4.3, 4.4, 4.5, 4.6): the compressed plates of the gross section
-// reduced to their effective widths, the ineffective zones cut out, the
+// reduced to their effective widths (the flange outstands of an I girder
+// and a box flange's overhangs as outstands, their ineffective parts at the
+// free tips), the ineffective zones cut out, the
 // stress distribution iterated on the effective section, and A_eff, I_eff,
 // W_eff,o and W_eff,u (referred to both flanges, also with A_eff and W_eff
 // apart), N_Rd, M_Rd,o, M_Rd,u and eta_1 = U_p at the flange of the larger

@@ -9,6 +9,7 @@
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/critical_plate_stress.h"
+#include "plate_buckling/failed_check.h"
 #include "platform/cp850_text.h"
 
 using namespace buckling;
@@ -73,6 +74,11 @@ void Write_Name(std::FILE* list, const char* name) {
 }
 
 }  // namespace
+
+double Flange_Overhang(const Cross_Section& s, bool top) {
+  if (s.kind != PROFILE_BOX) return 0.0;
+  return top ? s.b_uo : s.b_uu;
+}
 
 int Classify_Panel_Plate(int edge_flag, int kind, std::FILE* list, double c_t, double f_y, double alpha,
                          double sigma_com, double gamma_M0, int depth, const char* name) {
@@ -185,13 +191,6 @@ void Set_Output(int* out, int value) {
 int Flange_Part_Kind(int kind) { return kind == PROFILE_BOX || kind == PROFILE_RHS ? PANEL_INTERNAL : PANEL_OUTSTAND; }
 int Web_Part_Kind(int kind) { return Is_Profile_Family(FAMILY_T_LIKE, kind) ? PANEL_OUTSTAND : PANEL_INTERNAL; }
 
-// The overhang of a box girder's flange beyond each web (an outstand beside
-// the internal part between the webs), mm; 0 for other kinds.
-double Flange_Overhang(const Cross_Section& s, bool top) {
-  if (s.kind != PROFILE_BOX) return 0.0;
-  return top ? s.b_uo : s.b_uu;
-}
-
 // One flange under the uniform stress sigma (N/mm², at its mid-plane): the
 // part between the webs, or the outstand, and a box flange's overhang as an
 // outstand of its own; the larger class.
@@ -207,7 +206,7 @@ int Classify_Flange(const Cross_Section& s, bool top, double sigma, int no_raise
   if (flange > 0 && overhang > ABSENT)
     flange = std::max(flange, Classify_Panel_Plate(0, PANEL_OUTSTAND, list, Ratio(overhang, t), s.material.f_y, alpha,
                                                    sigma_com, gamma_M0, depth,
-                                                   top ? "Flansch oben, Überstand"_cp : "Flansch unten, Überstand"_cp));
+                                                   Flange_Overhang_Name(top)));
   return flange;
 }
 

@@ -62,6 +62,11 @@ int Classify_Plate_Record(const Plate_Record* plate, int edge_flag, int kind, do
 int Is_Panel_Class_4(const Plate_Record* plate, int kind, double sigma_1, double sigma_2, int no_raise,
                      double gamma_M0, std::FILE* list, int depth);
 
+// The overhang of a box girder's flange beyond each web, mm: b_uo (top) or
+// b_uu, an outstand beside the internal part between the webs, its c the
+// overhang itself; 0 for every other kind.
+double Flange_Overhang(const Cross_Section& s, bool top);
+
 // Class of the girder's cross-section under N (compression positive, N) and
 // M (positive compresses the bottom fibre, Nmm), f_y of the section's
 // material; the section's derived values (A, z_s, I_y, d_w, c_fo, c_fu)

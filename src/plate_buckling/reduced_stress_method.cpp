@@ -87,11 +87,16 @@ void Calc_Section_Stresses(const Buckling_Panel_Model* model, Reduced_Stress_Sta
     st.sigma_o = sigma_N - kappa * S.z_s;
     st.sigma_u = sigma_N + kappa * (S.h - S.z_s);
     if (st.box_biaxial) {
+      // The corners at the webs' outer faces, each flange's b_f/2 either
+      // side of the box's vertical mid-plane; y_s is measured from the
+      // edge of the widest flange with its overhangs, W/2 off that plane.
       const double k = S.I_z > ABSENT ? st.M_z / S.I_z : 0.0;
-      st.sigma_ol = st.sigma_o - k * (S.y_s + S.b_fo);
-      st.sigma_or = st.sigma_o - k * S.y_s;
-      st.sigma_ul = st.sigma_u - k * (S.y_s + st.e + S.b_fu);
-      st.sigma_ur = st.sigma_u - k * (S.y_s + st.e);
+      const double W = std::max(S.b_fo + 2.0 * S.b_uo, S.b_fu + 2.0 * S.b_uu);
+      const double mid = S.y_s + W / 2.0;
+      st.sigma_ol = st.sigma_o - k * (mid + S.b_fo / 2.0);
+      st.sigma_or = st.sigma_o - k * (mid - S.b_fo / 2.0);
+      st.sigma_ul = st.sigma_u - k * (mid + S.b_fu / 2.0);
+      st.sigma_ur = st.sigma_u - k * (mid - S.b_fu / 2.0);
       if (!Acts(st.sigma_ol) && !Acts(st.sigma_or) && !Acts(st.sigma_ul) && !Acts(st.sigma_ur))
         st.sigma_ol = st.sigma_or = st.sigma_ul = st.sigma_ur = 0.0;
       st.sigma_o = st.sigma_u = 0.0;

@@ -64,7 +64,8 @@ struct Reduced_Stress_State {
 int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, int depth, int extra_info);
 
 // Second half of the method: critical load factors from the eigenvalue tool
-// (coefficient source 1), the flange outstands and every plate panel with
+// (coefficient source 1), the flange outstands (a box flange's overhangs
+// among them) and every plate panel with
 // its sub-panels (the web, for a box under biaxial loading each of its two
 // webs with its own stresses; the two flanges of kinds 8 and 16), the
 // precondition checks and the overall utilisation line (the largest U).

@@ -1,6 +1,6 @@
 // Second half of the reduced stress method (EN 1993-1-5 section 10): the
 // critical load factors from the eigenvalue tool, the flange outstands of I
-// and T girders, every plate panel (web, of a box under biaxial loading
+// and T girders and the overhangs of a box girder's flanges, every plate panel (web, of a box under biaxial loading
 // both webs; for the rectangle and the box also the two flanges) under a
 // single and a double transverse load, the checks of the method's
 // preconditions and the overall utilisation.
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cross_sections/cross_section.h"
 #include "cross_sections/web_geometry.h"
@@ -20,6 +21,7 @@
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/failed_check.h"
 #include "plate_buckling/girder_gross_section.h"
+#include "plate_buckling/panel_classes.h"
 #include "plate_buckling/patch_load_stress.h"
 #include "plate_buckling/reduced_stress_method.h"
 #include "plate_buckling/reduced_stress_subpanels.h"
@@ -337,46 +339,79 @@ std::string Point_Values(const Governing_Point& point) {
   return Formatted_List_Text("σ╬\\x,Ed╬r = %.1lf N/mm² (%s)"_cp, point.sigma_x, point.sigma_x < 0.0 ? "Zug" : "Druck");
 }
 
+// One outstand plate the method verifies: its name, thickness and width,
+// and its stresses at the supported edge and at the free tip (N/mm²).
+struct Outstand_Plate {
+  const char* name;
+  double t, c, sigma_root, sigma_tip;
+};
+
 // The flange outstands of I and T girders and the legs of a channel or a Z
-// section as outstand panels.  Returns 1 on a verification error; raises U.
+// section under the uniform stress at the flange's mid-plane, and the
+// overhangs of a box girder's flanges beyond its webs: under uniaxial
+// bending each flange's two alike (the stress of its panel between the
+// webs), under biaxial loading each side apart, from its web's corner to
+// its tip on the line through both corners (the flange b_f wide between
+// them).  Each an outstand panel (EN 1993-1-5 4.4, Table 4.2 with psi of
+// its edges; a uniform stress k_sigma 0.43).  Returns 1 on a verification
+// error; raises U.
 int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, Governing_Point* point,
                             std::FILE* list, int depth) {
   const Cross_Section& S = m.S;
   const Reduced_Stress_State* state = m.state;
   const char* P = List_Line_Prefix;
-  if (std::fabs(state->sigma_o) <= ABSENT && std::fabs(state->sigma_u) <= ABSENT) return 0;
-  if (S.A <= ABSENT || S.I_y <= ABSENT) return 1;  // no section values: nothing can be verified
-  const double k = state->M / S.I_y;
-  const double sigma_fo = state->N / S.A + k * (S.t_fo / 2.0 - S.z_s);
-  const double sigma_fu = state->N / S.A + k * (S.h - S.z_s - S.t_fu / 2.0);
-  const bool detailed = list && depth >= 2;
-  if (detailed)
-    Write_List_Text(list, "%sSpannungen in den Gurtblechen σ╬\\o╬r = %.1lf N/mm², σ╬\\u╬r = %.1lf N/mm²\n"_cp, P,
-                    sigma_fo, sigma_fu);
+  std::vector<Outstand_Plate> plates;
+  if (m.kind == PROFILE_BOX) {
+    for (const bool top : {true, false}) {
+      const double b_u = Flange_Overhang(S, top);
+      const double t_f = top ? S.t_fo : S.t_fu;
+      const double b_f = top ? S.b_fo : S.b_fu;
+      if (b_u <= ABSENT || t_f <= ABSENT || b_f <= ABSENT) continue;
+      if (!m.box_biaxial) {
+        const double sigma = m.Values({top ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE, Web_Side::one}).sigma_1;
+        plates.push_back({Flange_Overhang_Name(top), t_f, b_u, sigma, sigma});
+        continue;
+      }
+      const double left = top ? state->sigma_ol : state->sigma_ul;
+      const double right = top ? state->sigma_or : state->sigma_ur;
+      const double rise = (right - left) * b_u / b_f;
+      plates.push_back({Flange_Overhang_Name(top, Overhang_Side::left), t_f, b_u, left, left - rise});
+      plates.push_back({Flange_Overhang_Name(top, Overhang_Side::right), t_f, b_u, right, right + rise});
+    }
+  } else {
+    if (std::fabs(state->sigma_o) <= ABSENT && std::fabs(state->sigma_u) <= ABSENT) return 0;
+    if (S.A <= ABSENT || S.I_y <= ABSENT) return 1;  // no section values: nothing can be verified
+    const double k = state->M / S.I_y;
+    const double sigma_fo = state->N / S.A + k * (S.t_fo / 2.0 - S.z_s);
+    const double sigma_fu = state->N / S.A + k * (S.h - S.z_s - S.t_fu / 2.0);
+    if (list && depth >= 2)
+      Write_List_Text(list, "%sSpannungen in den Gurtblechen σ╬\\o╬r = %.1lf N/mm², σ╬\\u╬r = %.1lf N/mm²\n"_cp, P,
+                      sigma_fo, sigma_fu);
+    plates.push_back({Buckling_Plate_Name(BUCKLING_TOP_FLANGE), S.t_fo, S.c_fo, sigma_fo, sigma_fo});
+    plates.push_back({Buckling_Plate_Name(BUCKLING_BOTTOM_FLANGE), S.t_fu, S.c_fu, sigma_fu, sigma_fu});
+  }
   int error = 0;
-  for (int f = 0; f < 2; ++f) {
-    const bool top = f == 0;
-    const double sigma_f = top ? sigma_fo : sigma_fu;
-    const double t_f = top ? S.t_fo : S.t_fu;
-    const double c_f = top ? S.c_fo : S.c_fu;
+  for (const Outstand_Plate& outstand : plates) {
     // A flange that the section does not have (the bottom of a T) has no
-    // outstand to verify.
-    if (std::fabs(sigma_f) <= ABSENT || t_f <= ABSENT || c_f <= ABSENT) continue;
+    // outstand to verify; nor has a plate without stress.
+    if (outstand.t <= ABSENT || outstand.c <= ABSENT) continue;
+    if (!Reduced_Stresses_Act(outstand.sigma_root, outstand.sigma_tip, 0.0, 0.0)) continue;
     // Each block names its plate, as the panels below do ("Steg:").
     const bool heading = list && depth >= 1;
     if (heading) {
-      Write_List_Text(list, "%s%s:\n", P, Buckling_Plate_Name(top ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE));
+      Write_List_Text(list, "%s%s:\n", P, outstand.name);
       Indent_List();
     }
     Plate_Record plate;
-    m.Fill_Plate(&plate, t_f, c_f);
+    m.Fill_Plate(&plate, outstand.t, outstand.c);
     record->plate = &plate;
     record->internal = 0;
     record->column_like = 0;
     record->source = COEFFICIENTS_BY_FORMULAS;
     record->alpha_cr = 0.0;
     record->stiffeners.count = 0;
-    record->sigma_2 = record->sigma_1 = sigma_f;
+    record->sigma_2 = outstand.sigma_root;  // y = 0 the supported edge, y = b the free tip
+    record->sigma_1 = outstand.sigma_tip;
     record->tau = record->sigma_z = 0.0;
     record->l_eff = 0.0;
     record->b_1 = record->b_2 = record->sigma_sl = 0.0;
@@ -386,7 +421,8 @@ int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, 
     if (Utilisation_Failed(U_f))
       error = 1;
     else if (Raise_Utilisation_Maximum(*U, U_f))
-      *point = {Buckling_Plate_Name(top ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE), -1, sigma_f};
+      *point = {outstand.name, -1, std::fabs(record->governing_sigma_x) > 0.0 ? record->governing_sigma_x
+                                                                             : outstand.sigma_root};
     if (heading) Indent_List_Back();
   }
   return error;
@@ -513,10 +549,11 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
   prepared.c = model->c;
   prepared.t_f = model->load_on_bottom_flange ? m.S.t_fu : m.S.t_fo;
 
-  // The flanges' outstands: of I and T girders, and a channel's or a Z
-  // section's legs (EN 1993-1-5 4.4, k_sigma 0.43), whichever is compressed.
+  // The flanges' outstands: of I and T girders, a channel's or a Z
+  // section's legs and a box girder's overhangs (EN 1993-1-5 4.4, k_sigma
+  // 0.43), whichever is compressed.
   if (Is_Profile_Family(FAMILY_I_LIKE, m.kind) || Is_Profile_Family(FAMILY_T_LIKE, m.kind) ||
-      Is_Profile_Family(FAMILY_CHANNELS, m.kind) || m.kind == PROFILE_Z) {
+      Is_Profile_Family(FAMILY_CHANNELS, m.kind) || m.kind == PROFILE_Z || m.kind == PROFILE_BOX) {
     Reduced_Stress_Panel record = prepared;
     if (Verify_Flange_Outstands(m, &record, &U, &point, list, depth)) error = 1;
   }

@@ -5,7 +5,6 @@
 
 #include "cross_sections/cross_section.h"
 #include "cross_sections/cross_section_check.h"
-#include "cross_sections/cross_section_fixtures.h"
 #include "cross_sections/web_geometry.h"
 #include "materials/plate_record.h"
 #include "plate_buckling/buckling_panel_model.h"
@@ -33,7 +32,14 @@ inline Cross_Section Flat_Stiffener(double h, double t) {
 // of Check_Cross_Section.
 inline Cross_Section Checked_Stiffener(int kind, double h, double t_w, double b_fo, double t_fo,
                                        double b_fu = 0.0) {
-  Cross_Section s = cross_section_test::Section(kind, h, t_w, b_fo, t_fo, b_fu);
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  s.kind = kind;
+  s.h = h;
+  s.t_w = t_w;
+  s.b_fo = b_fo;
+  s.t_fo = t_fo;
+  s.b_fu = b_fu;
   Check_Cross_Section(&s, nullptr, 0, "");
   return s;
 }

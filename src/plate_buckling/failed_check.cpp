@@ -32,17 +32,6 @@ const char* Longitudinal_Stiffener_Check_Name() {
   return Get_Stiffener_Stiffness_Flag() ? "Mindeststeifigkeit der Längssteifen"_cp : "Drillknicken der Längssteifen"_cp;
 }
 
-const char* Flange_Overhang_Name(bool top, Overhang_Side side) {
-  switch (side) {
-    case Overhang_Side::left:
-      return top ? "Flansch oben, Überstand links"_cp : "Flansch unten, Überstand links"_cp;
-    case Overhang_Side::right:
-      return top ? "Flansch oben, Überstand rechts"_cp : "Flansch unten, Überstand rechts"_cp;
-    default:
-      return top ? "Flansch oben, Überstand"_cp : "Flansch unten, Überstand"_cp;
-  }
-}
-
 void Clear_Failed_Checks(Buckling_Panel_Model* model) {
   model->failed_check[0] = '\0';
   model->failed_point[0] = '\0';

@@ -33,12 +33,6 @@ const char* Longitudinal_Stiffener_Check_Name();
 // oben", "Flansch unten"; "" for no group.
 const char* Buckling_Plate_Name(int group);
 
-// A box flange's overhang beyond its webs as the lists name it: "Flansch
-// oben, Überstand", "Flansch unten, Überstand"; under biaxial loading each
-// side apart ("Flansch oben, Überstand links").
-enum class Overhang_Side { both, left, right };
-const char* Flange_Overhang_Name(bool top, Overhang_Side side = Overhang_Side::both);
-
 // Empties the model's failed_check, failed_point and failed_precondition.
 void Clear_Failed_Checks(Buckling_Panel_Model* model);
 

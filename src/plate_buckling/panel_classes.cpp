@@ -9,7 +9,6 @@
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/critical_plate_stress.h"
-#include "plate_buckling/failed_check.h"
 #include "platform/cp850_text.h"
 
 using namespace buckling;
@@ -78,6 +77,17 @@ void Write_Name(std::FILE* list, const char* name) {
 double Flange_Overhang(const Cross_Section& s, bool top) {
   if (s.kind != PROFILE_BOX) return 0.0;
   return top ? s.b_uo : s.b_uu;
+}
+
+const char* Flange_Overhang_Name(bool top, Overhang_Side side) {
+  switch (side) {
+    case Overhang_Side::left:
+      return top ? "Flansch oben, Überstand links"_cp : "Flansch unten, Überstand links"_cp;
+    case Overhang_Side::right:
+      return top ? "Flansch oben, Überstand rechts"_cp : "Flansch unten, Überstand rechts"_cp;
+    default:
+      return top ? "Flansch oben, Überstand"_cp : "Flansch unten, Überstand"_cp;
+  }
 }
 
 int Classify_Panel_Plate(int edge_flag, int kind, std::FILE* list, double c_t, double f_y, double alpha,

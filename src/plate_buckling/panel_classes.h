@@ -67,6 +67,12 @@ int Is_Panel_Class_4(const Plate_Record* plate, int kind, double sigma_1, double
 // overhang itself; 0 for every other kind.
 double Flange_Overhang(const Cross_Section& s, bool top);
 
+// A box flange's overhang beyond its webs as the lists name it: "Flansch
+// oben, Überstand", "Flansch unten, Überstand"; under biaxial loading each
+// side apart ("Flansch oben, Überstand links").
+enum class Overhang_Side { both, left, right };
+const char* Flange_Overhang_Name(bool top, Overhang_Side side = Overhang_Side::both);
+
 // Class of the girder's cross-section under N (compression positive, N) and
 // M (positive compresses the bottom fibre, Nmm), f_y of the section's
 // material; the section's derived values (A, z_s, I_y, d_w, c_fo, c_fu)

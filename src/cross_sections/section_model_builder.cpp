@@ -16,6 +16,15 @@ constexpr double MM_TO_CM = 0.1;
 // A dimension not above this counts as absent (mm).
 constexpr double ABSENT = 0.001;
 
+// The shortest plate line between two feet (mm).  Where two closed
+// stiffeners touch, the web of one and the web of the next end at one
+// point of the plate's centre line: on one node the outline of the plate
+// between them is lost (the analysis fills no corner between two webs that
+// meet within the plate), and a line of no length or of a few billionths of
+// a millimetre has no or misplaced outline corners.  A foot moved by a
+// millionth of a millimetre changes no section value in its printed digits.
+constexpr double MIN_FOOT_GAP = 1e-6;
+
 // Segments of the ring that models round bars and tubes.
 constexpr int RING_SEGMENTS = 32;
 
@@ -191,13 +200,18 @@ struct Plate_Run {
 
 // Runs the plate: for every sub-panel a hole (a node at each edge, no line
 // across) and then, before the next sub-panel, a stiffener on its foot or
-// feet; last the end node and the line to it.  Returns the end node.
+// feet; last the end node and the line to it.  A foot stands at least
+// MIN_FOOT_GAP after the node before it: the feet of two closed stiffeners
+// that touch keep a plate line between them.  Returns the end node.
 int Run_Plate(Builder& b, const Plate_Run& run) {
   const double sign = run.c_end >= run.c_start ? 1.0 : -1.0;
   const int n = run.group ? run.group->count : 0;
   int previous = run.start_node;
   double previous_c = run.c_start;
   bool first = true;
+  auto foot_at = [&](double c) {
+    return sign * (c - previous_c) < MIN_FOOT_GAP ? previous_c + sign * MIN_FOOT_GAP : c;
+  };
   auto plate_line = [&](int to, double to_c, bool last, double t) {
     Radii radii;
     if (first) {
@@ -231,7 +245,8 @@ int Run_Plate(Builder& b, const Plate_Run& run) {
     if (Has_Two_Webs(stiffener)) {
       const double g = stiffener.kind == PROFILE_TRAPEZOID ? Get_Web_Spacing(&stiffener, run.t) / 2.0
                                                            : (stiffener.h - stiffener.t_fo) / 2.0;
-      plate_line(Node(b, run.At(p - sign * g)), p - sign * g, false, run.t);
+      const double first_foot = foot_at(p - sign * g);
+      plate_line(Node(b, run.At(first_foot)), first_foot, false, run.t);
       // The plate between the webs with the thickness of its effective
       // part; none left, a hole.
       const double kept = 1.0 - std::clamp(run.group->foot, 0.0, 1.0);

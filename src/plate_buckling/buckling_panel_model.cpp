@@ -73,17 +73,32 @@ namespace {
 
 const char* const TWO_WEBS_TEXT = "Querlastbeulen: Träger mit zwei Stegen können nicht berechnet werden"_cp;
 
+// The width a stiffener takes on its plate of thickness t, which the
+// positions are held against: web width mode 1 (a flat's, an angle's or a
+// T's web thickness, a channel's or U's outer width, a trapezoid's web
+// spacing), whatever mode the method run before left, so that one layout
+// is accepted or refused alike in every run.
+double Stiffener_Width_On_Plate(const Cross_Section* stiffener, double t) {
+  const int mode = Get_Web_Width_Mode();
+  Set_Web_Width_Mode(1);
+  const double w = Get_Web_Spacing(stiffener, t);
+  Set_Web_Width_Mode(mode);
+  return w;
+}
+
 // Walks the stiffeners of one group with the running count k over all
 // groups (never reset) and cuts the group where k reaches the limit d, so
-// that at most d - 1 counted stiffeners remain; then tests that
-// the stiffeners lie inside the plate and do not overlap.  Returns 1 when
-// they do not.
+// that at most d - 1 counted stiffeners remain; then tests that the
+// stiffeners lie inside the plate and do not overlap: a spacing below the
+// width w on the plate overlaps, one of w touches (two flats back to back,
+// feet side by side) and is computed, its sub-panel between them without
+// width.  Returns 1 when they do not fit.
 int Check_Group_Positions(Buckling_Panel_Model* model, int g, int d, int* k, int show_messages, std::FILE* list) {
   Buckling_Stiffener_Group& group = model->groups[g];
   const bool box = model->girder.kind == PROFILE_BOX;
   const int step = box && g == BUCKLING_WEB ? 2 : 1;
   const Buckling_Group_Plate plate = Get_Group_Plate(model->girder, g);
-  const double w = Get_Web_Spacing(&group.stiffener, plate.t);
+  const double w = Stiffener_Width_On_Plate(&group.stiffener, plate.t);
   double remaining = plate.width;
   for (int j = 0; j < group.count; ++j) {
     *k += step;

@@ -241,7 +241,9 @@ int Copy_Stiffener_Group(const Buckling_Stiffener_Group* source, Buckling_Stiffe
 //     reaches d, with the message box "Max. Anzahl Steifen > d: Wird
 //     angepasst!" when show_messages is set;
 //  3. stiffeners outside the plate (edge distance - w/2 below 0.001) or
-//     overlapping (spacing below w) are errors;
+//     overlapping (spacing below w) are errors, w the stiffener's width on
+//     the plate in web width mode 1 whatever mode is set; stiffeners that
+//     touch (spacing w) are computed;
 //  4. a transverse load on a girder with two webs (kinds 8 and 16) cannot
 //     be verified: the red line "Querlastbeulen: Träger mit zwei Stegen
 //     können nicht berechnet werden" notes the failure of the run as its

@@ -191,7 +191,9 @@ void Calc_Tool_Load_Factors(Method_Run& run, const Section_Stresses& s) {
           const double x = model->load_on_bottom_flange ? plate.b - start - b_i : start;
           Calc_Transverse_Load_Stress(&sigma_z_i, &spread, sigma_z, l_eff, x, plate.b);
         }
-        if (Tool_Panel_Stresses(&s_1, &s_2, tau, sigma_z_i, list, depth)) {
+        // A sub-panel of no width (stiffeners that touch) does not buckle:
+        // no tool run, its alpha_cr,i unbounded.
+        if (b_i > ABSENT && Tool_Panel_Stresses(&s_1, &s_2, tau, sigma_z_i, list, depth)) {
           Plate_Record sub = plate;
           sub.b = b_i;
           const double alpha_i = Calc_Alpha_Cr_By_Tool(&sub, s_2, s_1, tau, sigma_z_i, model->load_on_bottom_flange,

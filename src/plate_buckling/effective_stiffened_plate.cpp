@@ -102,6 +102,20 @@ void Write_Column_Results(std::FILE* list, int j, const Sub_Panel_Table* table, 
 }
 
 
+// Whether a sub-panel lost the width of its compression zone b_c: less
+// than 0.001 mm of it is left effective (b_c,eff), and it had more: no
+// reduction factor could be found for it.  A sub-panel of no width between
+// two stiffeners that touch keeps what it has and loses nothing.
+bool Lost_Effective_Width(double b_c, double b_c_eff) { return b_c_eff < ABSENT && b_c - b_c_eff > ABSENT; }
+
+// The gross width of the compression zone b_c whose effective part is b_e
+// of its effective width b_c,eff (b_e/b_c,eff of b_c, 4.5.1(3)); a sub-panel
+// of no effective width (stiffeners that touch) is whole: its part as it
+// stands.
+double Gross_Part(double b_e, double b_c_eff, double b_c) {
+  return b_c_eff > ABSENT ? b_e / b_c_eff * b_c : b_e;
+}
+
 // The column of one stiffener with the parts of the sub-panels next to it.
 struct Column_Parts {
   double sigma_sl = 0.0;
@@ -159,10 +173,10 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
                                                                         : COEFFICIENTS_BY_FORMULAS;
       input->alpha_cr = group.sub_panel_alpha_cr.value[i];
       b_c_eff = Calc_Compression_Effective_Width(input, list, depth);
-      if (b_c_eff < ABSENT) result = 1;
       b_e1 = input->b_e1;
       b_e2 = b_c_eff - b_e1;
       b_c = b_i - input->b_t_eff;
+      if (Lost_Effective_Width(b_c, b_c_eff)) result = 1;
     } else {
       if (list && depth >= 2)
         Write_List_Text(list, "%sZugblech:  b = %.1lf mm, σ╬\\1╬r = %.1lf N/mm², σ╬\\2╬r = %.1lf N/mm²\n"_cp,
@@ -205,8 +219,8 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
   const auto column_parts = [&](int j) {
     Column_Parts c;
     c.sigma_sl = sigma_1 + centre[j] * g;
-    c.b_col = table->b_e_start[j + 1] / table->b_c_eff[j + 1] * table->b_c[j + 1] +
-              table->b_e_end[j] / table->b_c_eff[j] * table->b_c[j];
+    c.b_col = Gross_Part(table->b_e_start[j + 1], table->b_c_eff[j + 1], table->b_c[j + 1]) +
+              Gross_Part(table->b_e_end[j], table->b_c_eff[j], table->b_c[j]);
     c.b_parts_eff = table->b_e_end[j] + table->b_e_start[j + 1];
     return c;
   };

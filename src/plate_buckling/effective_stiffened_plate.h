@@ -49,8 +49,11 @@ bool Has_Class_4_Stiffener_Part(const Cross_Section* stiffener, const Plate_Reco
 // and, within A.1's scope, the orthotropic plate), and where two lumped
 // govern each stiffener and its parts take the smaller rho_c of its own
 // column and theirs; the list names the cases, the columns and the ones
-// that govern.  Returns 1
-// when an effective width or rho_c below 0.001 occurred, else 0; sets
+// that govern.  A sub-panel of no width between two stiffeners that touch
+// does not buckle (class 1, rho 1): it adds no area and takes no part in
+// the columns beside it.  Returns 1 when a sub-panel kept less than 0.001
+// mm of a compression zone that had more, or a rho_c below 0.001 occurred,
+// else 0; sets
 // not_met when a closed stiffener may buckle locally or a stiffener lacks
 // rotation capacity.  A negative stiffener count returns 0 at once.
 int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table, std::FILE* list, int depth);

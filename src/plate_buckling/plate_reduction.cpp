@@ -54,7 +54,7 @@ double Calc_Column_Slenderness(const Stiffener_Column& column, std::FILE* list, 
 }
 
 double Calc_Plate_Reduction_Rho(int internal, std::FILE* list, int depth, double lambda_p, double psi) {
-  if (lambda_p < ABSENT) return 0.0;
+  if (!(lambda_p >= 0.0)) return 0.0;
   const double root_term = 0.085 - 0.055 * psi;
   const double lambda_lim = internal ? (root_term > ABSENT ? 0.5 + std::sqrt(root_term) : 0.5) : 0.748;
   const bool reduced = lambda_p > lambda_lim;

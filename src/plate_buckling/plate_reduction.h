@@ -49,7 +49,10 @@ double Calc_Plate_Slenderness(const Plate_Stiffener& stiffener, std::FILE* list,
 
 // Plate-like reduction factor rho (EN 1993-1-5 4.4(2)).
 //   internal  nonzero for an internal element, 0 for an outstand
-//   lambda_p  plate slenderness; below 0.001 the result is 0
+//   lambda_p  plate slenderness of a critical stress found, however small
+//             (a plate of no width or of an unbounded alpha_cr: 0, rho 1);
+//             a negative one, or none (NaN), gives 0: the caller tells a
+//             plate without a critical stress apart before
 //   psi       stress ratio
 // Internal: rho = 1 up to lambda_lim = 0.5 + sqrt(0.085 - 0.055 psi) (0.5
 // when the root term is not above 0.001), else (lambda_p - 0.055 (3 + psi))

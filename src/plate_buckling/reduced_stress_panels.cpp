@@ -283,7 +283,9 @@ void Calc_Tool_Factors(Method& m, std::FILE* list, int depth) {
         double s_2 = sub[i].sigma_start;
         double s_1 = sub[i].sigma_end;
         if (s_2 < ABSENT && s_1 < ABSENT && shear) s_2 = s_1 = 0.0;
-        if (s_2 >= ABSENT || s_1 >= ABSENT || shear) {
+        // A sub-panel of no width (stiffeners that touch) does not buckle:
+        // no tool run, its alpha_cr,i unbounded (Verify_Reduced_Stresses).
+        if (sub[i].w > ABSENT && (s_2 >= ABSENT || s_1 >= ABSENT || shear)) {
           Plate_Record plate_i;
           m.Fill_Plate(&plate_i, v.t, sub[i].w);
           const double alpha = Calc_Reduced_Stress_Tool_Alpha_Cr(&plate_i, s_1, s_2, v.tau, model->load_on_bottom_flange,

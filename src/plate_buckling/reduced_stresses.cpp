@@ -589,11 +589,17 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     Write_List_Text(list, "\n");
   }
 
-  // Steps 6 and 7: alpha_cr by source.
+  // Steps 6 and 7: alpha_cr by source.  A plate of no width (the sub-panel
+  // between two stiffeners that touch) does not buckle: its alpha_cr is
+  // unbounded, formed by no formula and no tool (each would divide by its
+  // width).
   double alpha_cr = 0.0;
   const int source = panel->source;
+  const bool no_width = plate->b <= ABSENT;
   Panel_Struts struts;
-  if (source == COEFFICIENTS_BY_EIGENVALUES) {
+  if (no_width) {
+    alpha_cr = 0.0;  // unbounded: lambda_p = 0 below
+  } else if (source == COEFFICIENTS_BY_EIGENVALUES) {
     alpha_cr = Alpha_Cr_By_Tool(panel, sigma_Ed, list, depth);
   } else if (source == COEFFICIENTS_GIVEN) {
     if (list)
@@ -606,10 +612,19 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   const double b = plate->b;  // the panel width (the steps above restore it)
 
   // Step 8: plate slenderness.  Without a usable alpha_cr the panel cannot be
-  // verified: it fails (below) rather than passing unreduced.
-  const bool no_alpha_cr = alpha_cr <= ABSENT;
-  const double lambda_p = no_alpha_cr ? 0.0 : std::sqrt(alpha_ult / alpha_cr);
-  if (list && (depth >= 1 || (no_alpha_cr && source == COEFFICIENTS_GIVEN))) {
+  // verified: it fails (below) rather than passing unreduced.  A plate of
+  // no width, or one whose alpha_cr is so large that lambda_p stays below
+  // 0.001, does not buckle: every reduction is that of lambda 0 (rho,
+  // rho_z and chi_c 1, chi_w eta), none with column-like behaviour.
+  const bool no_alpha_cr = !no_width && alpha_cr <= ABSENT;
+  const double lambda_p = no_alpha_cr || no_width ? 0.0 : std::sqrt(alpha_ult / alpha_cr);
+  const bool stocky = !no_alpha_cr && lambda_p < ABSENT;
+  if (list && no_width && depth >= 1) {
+    Write_List_Text(list,
+                    "%sbezogener Schlankheitsgrad λ╬\\p╬r = λ╬\\c╬r = λ╬\\w╬r = 0,  α╬\\cr╬r unbegrenzt: Beulfeld "
+                    "ohne Breite, b = %.1lf mm\n"_cp,
+                    P, b);
+  } else if (list && (depth >= 1 || (no_alpha_cr && source == COEFFICIENTS_GIVEN))) {
     if (!no_alpha_cr) {
       Write_List_Text(list, "%sbezogener Schlankheitsgrad λ╬\\p╬r = λ╬\\c╬r = λ╬\\w╬r = (α╬\\ult╬r/α╬\\cr╬r)╬/1/2╬r = %.3lf"_cp,
                       P, lambda_p);
@@ -633,9 +648,9 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       Write_List_Text(list, "%sPlattenbeulen:\n", P);
       Indent_List();
     }
-    double rho = Calc_Plate_Reduction_Rho(panel->internal, list, depth, lambda_p, psi_x);
+    double rho = no_alpha_cr ? 0.0 : Calc_Plate_Reduction_Rho(panel->internal, list, depth, lambda_p, psi_x);
     if (detailed) Indent_List_Back();
-    if (rho > ABSENT && panel->column_like) {
+    if (rho > ABSENT && panel->column_like && !stocky) {
       if (detailed) {
         Write_List_Text(list, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten:\n"_cp, P);
         Indent_List();
@@ -679,7 +694,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       Write_List_Text(list, "%sPlattenbeulen bei Querspannungen:\n", P);
       Indent_List();
     }
-    if (lambda_p >= ABSENT) {
+    if (!no_alpha_cr) {
       const double phi_p = (1.0 + ALPHA_P * (lambda_p - LAMBDA_P0) + lambda_p) / 2.0;
       const double root = phi_p * phi_p - lambda_p;
       const double r = 1.0 / (phi_p + (root < ABSENT ? 0.0 : std::sqrt(root)));
@@ -699,19 +714,25 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
         }
       }
     }
-    if (detailed) {
-      Indent_List_Back();
-      Write_List_Text(list, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten:\n"_cp, P);
-      Indent_List();
-    }
-    if (list && depth >= 1)
-      Write_List_Text(list, "%skritische Beulspannung σ╬\\cr,p╬r = α╬\\cr╬r%sσ╬\\z,Ed╬r = %.1lf N/mm²\n"_cp, P, dot,
-                      alpha_cr * sigma_z);
-    plate->b = panel->l_eff;
-    plate->l = b;
-    rho_z = Calc_Final_Rho_C(plate, nullptr, list, lambda_p, sigma_z, sigma_z, 0.0, alpha_cr * sigma_z, rho_z, depth,
-                             "z", source, orthotropic, nullptr);
     if (detailed) Indent_List_Back();
+    if (stocky) {
+      if (detailed)
+        Write_List_Text(list, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten nicht erforderlich %s\n"_cp,
+                        P, Get_Purple_Alarm_Marker());
+    } else {
+      if (detailed) {
+        Write_List_Text(list, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten:\n"_cp, P);
+        Indent_List();
+      }
+      if (list && depth >= 1)
+        Write_List_Text(list, "%skritische Beulspannung σ╬\\cr,p╬r = α╬\\cr╬r%sσ╬\\z,Ed╬r = %.1lf N/mm²\n"_cp, P, dot,
+                        alpha_cr * sigma_z);
+      plate->b = panel->l_eff;
+      plate->l = b;
+      rho_z = Calc_Final_Rho_C(plate, nullptr, list, lambda_p, sigma_z, sigma_z, 0.0, alpha_cr * sigma_z, rho_z, depth,
+                               "z", source, orthotropic, nullptr);
+      if (detailed) Indent_List_Back();
+    }
   }
 
   // Step 11: shear.

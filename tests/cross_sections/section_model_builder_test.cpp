@@ -561,6 +561,57 @@ TEST_F(Plate_Runs, ThePlateBetweenAClosedStiffenersWebsKeepsItsEffectiveThicknes
   stiffened.groups[STIFFENER_GROUP_BOTTOM].foot = 0.0;
 }
 
+// Two trapezoids side by side on the box flange of TrapezoidOnABoxFlange,
+// the second one spacing after the first.  Their feet touch where the
+// spacing is the spacing of one trapezoid's webs at the plate's centre line,
+// 2·152.90 = 305.79 (312.5 - 6·1.25^(1/2)): the outer web of the first and
+// the inner web of the second end at one point.  A plate line of at least a
+// millionth of a millimetre stays between them (node 5, the first's outer
+// foot, to node 8, the second's inner foot): one node lost the plate
+// between the webs' faces within the plate's thickness (16.8 mm² here), a
+// line of no length fails the analysis.  Moving a stiffener across the
+// flange changes neither A nor I_y nor z_s (closed form: the same plates at
+// the same heights).
+TEST_F(Plate_Runs, TwoTrapezoidsWhoseFeetTouchKeepAPlateLineBetweenThem) {
+  constexpr double SHIFTED = 1e-9;  // relative: the same section values
+  const double touching = 312.5 - 6 * std::sqrt(1.25);
+  const Cross_Section box = Section(PROFILE_BOX, 1500, 12, 1200, 20, 1200, 25);
+  const Cross_Section trapezoid = Section(PROFILE_TRAPEZOID, 200, 6, 100, 6, 300);
+  Group(STIFFENER_GROUP_BOTTOM, trapezoid, {300, touching + 10.0});
+  Build_Stiffened(box);
+  const std::size_t apart_nodes = Nodes().size();
+  ASSERT_EQ(Compute_Section_Model(), SECTION_STATUS_VALID);
+  const double A = Current_Section_Model.results.value[RESULT_A];
+  const double I_y = Current_Section_Model.results.value[RESULT_I_Y];
+  const double z_s = Current_Section_Model.results.value[RESULT_Z_S];
+  struct Case {
+    const char* source;
+    double spacing;
+    double gap;  // the plate line between the feet, cm
+  } cases[] = {
+      {"touching", touching, 1e-7},
+      {"a ten-millionth of a millimetre apart", touching + 1e-7, 1e-7},
+      {"0.01 mm apart", touching + 0.01, 1e-3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Group(STIFFENER_GROUP_BOTTOM, trapezoid, {300, c.spacing});
+    Build_Stiffened(box);
+    const std::vector<Node> nodes = Nodes();
+    ASSERT_EQ(nodes.size(), apart_nodes);
+    int between = 0;
+    for (const Line& line : Lines())
+      if (line.start == 5 && line.end == 8) ++between;
+    EXPECT_EQ(between, 1);
+    EXPECT_NEAR(std::fabs(nodes[7].y - nodes[4].y), c.gap, 1e-9);
+    ASSERT_EQ(Compute_Section_Model(), SECTION_STATUS_VALID);
+    const double* value = Current_Section_Model.results.value;
+    EXPECT_NEAR(value[RESULT_A], A, A * SHIFTED);
+    EXPECT_NEAR(value[RESULT_I_Y], I_y, I_y * SHIFTED);
+    EXPECT_NEAR(value[RESULT_Z_S], z_s, z_s * SHIFTED);
+  }
+}
+
 TEST_F(Plate_Runs, StressPointsFindTheLineOfTheirPlate) {
   struct Case {
     const char* what;

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "buckling_test_sections.h"
+#include "cross_sections/web_geometry.h"
 #include "materials/list_lines.h"
 
 namespace {
@@ -143,6 +145,46 @@ TEST_F(Panel_Model_Test, Stiffener_touching_the_edge_lies_outside) {
   Stiffen(BUCKLING_WEB, 3, 400, 7);
   Check(&text);
   EXPECT_EQ(text, Cp(" Steifen überlappen sich " + RED + "\n"));
+}
+
+// The positions are held against the stiffener's width on the plate as web
+// width mode 1 gives it, whichever mode the run before left (the reduced
+// stress method leaves 0, in which a flat has no width): the web 8 mm
+// thick; overlapping by 0.001 mm refused, touching and 0.001 mm apart kept,
+// the mode left as it was.  Widths by hand: a flat's and a T's web
+// thickness, a U's outer width h, a trapezoid's web spacing at the plate's
+// centre line b_fu + t tan(alpha) - t_w/cos(alpha) = 250 + 8·0.5 -
+// 6·1.25^(1/2) = 247.292.
+TEST_F(Panel_Model_Test, Positions_are_held_against_the_width_on_the_plate_in_either_mode) {
+  struct Kind {
+    const char* source;
+    Cross_Section stiffener;
+    double w;
+  } kinds[] = {
+      {"flat 80 × 8", Flat_Stiffener(80, 8), 8.0},
+      {"T 120 × 10", buckling_test::Checked_Stiffener(PROFILE_T, 120, 10, 80, 10), 10.0},
+      {"U 200", buckling_test::U_Stiffener_200(), 200.0},
+      {"trapezoid", buckling_test::Trapezoid_Stiffener(), 250.0 + 4.0 - 6.0 * std::sqrt(1.25)},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.source);
+    for (int mode : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "web width mode " << mode);
+      const Web_Width_Mode_Scope left(mode);
+      for (double apart : {-0.001, 0.0, 0.001}) {
+        SCOPED_TRACE(testing::Message() << apart << " mm apart");
+        Buckling_Stiffener_Group& g = model.groups[BUCKLING_WEB];
+        g.count = 2;
+        Copy_Cross_Section(&kind.stiffener, &g.stiffener);
+        g.positions[0] = 400;
+        g.positions[1] = kind.w + apart;
+        std::string text;
+        EXPECT_EQ(Check(&text), apart < 0.0 ? 1 : 0);
+        EXPECT_EQ(text, apart < 0.0 ? Cp(" Steifen überlappen sich " + RED + "\n") : "");
+        EXPECT_EQ(Get_Web_Width_Mode(), mode);
+      }
+    }
+  }
 }
 
 TEST_F(Panel_Model_Test, Broken_groups_and_stiffener_kinds_are_internal_errors) {

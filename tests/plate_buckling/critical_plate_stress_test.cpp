@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "buckling_test_sections.h"
 #include "materials/list_lines.h"
@@ -135,7 +136,13 @@ TEST(Plate_Reduction_Rho, Limits_of_EN_1993_1_5_4_4) {
       {"internal psi 2, lambda 0.5", 1, 0.5, 2, 1.0},
       {"outstand 0.748", 0, 0.748, 1, 1.0},
       {"outstand 1.0: 0.812", 0, 1.0, 1, 0.812},
-      {"lambda 0.0009 gives 0", 1, 0.0009, 1, 0.0},
+      // A slenderness below 0.001 is that of a plate that does not buckle
+      // (a sub-panel of no width between stiffeners that touch, an alpha_cr
+      // of millions): far below lambda_lim, rho 1; none at all gives 0.
+      {"lambda 0.0009: no buckling, rho 1", 1, 0.0009, 1, 1.0},
+      {"lambda 0 (alpha_cr unbounded): rho 1", 1, 0.0, 1, 1.0},
+      {"outstand, lambda 0: rho 1", 0, 0.0, 1, 1.0},
+      {"no slenderness (NaN): 0", 1, std::numeric_limits<double>::quiet_NaN(), 1, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

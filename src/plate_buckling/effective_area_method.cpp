@@ -524,7 +524,7 @@ int Verify_Effective_Area_Method(Buckling_Panel_Model* model, std::FILE* list, i
   bool gross_section = false;
   if (flange_compressed) {
     const bool verify_anyway = s.tau >= ABSENT || std::fabs(s.sigma_z) >= ABSENT;
-    const int k = Write_Girder_Class(S, model->N_Ed, model->M_Ed, 0.0, model->stability_check, model->gamma_M0,
+    const int k = Write_Girder_Class(S, model->N_Ed, model->M_Ed, nullptr, model->stability_check, model->gamma_M0,
                                      model->class_4_only, verify_anyway, EFFECTIVE_SECTION_STILL_VERIFIED, list,
                                      depth);
     gross_section = k <= 3 && model->class_4_only && !verify_anyway;

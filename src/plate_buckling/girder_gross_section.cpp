@@ -215,13 +215,14 @@ int Apply_Flange_Shear_Lag(Buckling_Panel_Model* model, Cross_Section* S, std::F
   return 0;
 }
 
-int Write_Girder_Class(const Cross_Section& S, double N, double M, double third, int no_raise, double gamma_M0,
-                       int class_4_only, int stresses_besides_sigma, const char* still_verified, std::FILE* list,
-                       int depth) {
+int Write_Girder_Class(const Cross_Section& S, double N, double M, const std::vector<Girder_Part_Stresses>* parts,
+                       int no_raise, double gamma_M0, int class_4_only, int stresses_besides_sigma,
+                       const char* still_verified, std::FILE* list, int depth) {
   const int class_depth = list ? (depth >= 2 ? 1 : 0) : depth;
   if (list && depth >= 2) Write_List_Text(list, "%s╬_Querschnittsklasse\n%s"_cp, List_Line_Prefix, List_Line_Prefix);
-  const int k =
-      Classify_Girder_Section(S, N, M, third, no_raise, gamma_M0, nullptr, nullptr, nullptr, list, class_depth, "");
+  const int k = parts ? Classify_Girder_Parts(*parts, S.material.f_y, no_raise, gamma_M0, list, class_depth)
+                      : Classify_Girder_Section(S, N, M, no_raise, gamma_M0, nullptr, nullptr, nullptr, list,
+                                                class_depth, "");
   if (!list || depth < 1) return k;
   if (depth == 1)
     Write_List_Text(list, "%sQuerschnittsklasse: %d", List_Line_Prefix, k);

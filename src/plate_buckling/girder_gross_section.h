@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/cp850_text.h"
 #include "plate_buckling/buckling_panel_model.h"
+#include "plate_buckling/panel_classes.h"
 
 // 1 for the girders with two webs, the hollow rectangle and the box: their
 // flanges are plates of their own, between the webs.
@@ -78,21 +80,22 @@ int Shift_Moment_To_Stiffened_Section(const Buckling_Panel_Model* model, Cross_S
 int Apply_Flange_Shear_Lag(Buckling_Panel_Model* model, Cross_Section* S, std::FILE* list, int depth,
                            int finish_bottom_after_error);
 
-// Class of the girder section S under N, M and the third action M_z
-// (Classify_Girder_Section with an empty label; its lines at depth 2 and
-// more) with the class line of the methods: at depth 1 "Querschnittsklasse:
-// k", at depth 2 and more the classification under its heading; class 4
-// asks for plate buckling (red), a lower class at depth 2 and more says the
-// check is not required, " (zur Info)" unless class_4_only is set and
-// neither shear nor transverse stress acts (stresses_besides_sigma 0): then
-// the methods hold the stresses against the gross section, unreduced.
-// Where it says " (zur Info)" the method verifies the section all the same,
-// and the next line says how (still_verified, list text after the arrow):
-// a failed verdict below is never read as a check not required.  Returns
-// the class.
-int Write_Girder_Class(const Cross_Section& S, double N, double M, double third, int no_raise, double gamma_M0,
-                       int class_4_only, int stresses_besides_sigma, const char* still_verified, std::FILE* list,
-                       int depth);
+// Class of the girder section S under N and M (Classify_Girder_Section
+// with an empty label), or, where parts are given (a box under a minor-axis
+// moment besides), of those parts each by its own edge stresses
+// (Classify_Girder_Parts, f_y of S), their lines at depth 2 and more; with
+// the class line of the methods: at depth 1 "Querschnittsklasse: k", at
+// depth 2 and more the classification under its heading; class 4 asks for
+// plate buckling (red), a lower class at depth 2 and more says the check is
+// not required, " (zur Info)" unless class_4_only is set and neither shear
+// nor transverse stress acts (stresses_besides_sigma 0): then the methods
+// hold the stresses against the gross section, unreduced.  Where it says "
+// (zur Info)" the method verifies the section all the same, and the next
+// line says how (still_verified, list text after the arrow): a failed
+// verdict below is never read as a check not required.  Returns the class.
+int Write_Girder_Class(const Cross_Section& S, double N, double M, const std::vector<Girder_Part_Stresses>* parts,
+                       int no_raise, double gamma_M0, int class_4_only, int stresses_besides_sigma,
+                       const char* still_verified, std::FILE* list, int depth);
 
 // The methods' texts of what they verify in a section that needs no plate
 // buckling check (Write_Girder_Class).

@@ -201,44 +201,65 @@ void Set_Output(int* out, int value) {
 int Flange_Part_Kind(int kind) { return kind == PROFILE_BOX || kind == PROFILE_RHS ? PANEL_INTERNAL : PANEL_OUTSTAND; }
 int Web_Part_Kind(int kind) { return Is_Profile_Family(FAMILY_T_LIKE, kind) ? PANEL_OUTSTAND : PANEL_INTERNAL; }
 
+// An internal part (both edges supported) under the stresses sigma_a and
+// sigma_b at its edges: the more compressed edge is the reference, alpha =
+// sigma_1/(sigma_1 - sigma_2) and psi = sigma_2/sigma_1 from them (a uniform
+// stress keeps the uniform alpha of its sign), sigma_com,Ed the larger edge
+// stress for the class-3 raise unless no_raise.
+int Classify_Internal_Part(double c_t, double f_y, double sigma_a, double sigma_b, int no_raise, double gamma_M0,
+                           std::FILE* list, int depth, const char* name) {
+  const double larger = std::max(sigma_a, sigma_b);
+  const double smaller = std::min(sigma_a, sigma_b);
+  const double alpha = std::fabs(sigma_a - sigma_b) < ABSENT ? Uniform_Alpha(sigma_a) : larger / (larger - smaller);
+  return Classify_Panel_Plate(0, PANEL_INTERNAL, list, c_t, f_y, alpha, no_raise ? 0.0 : larger, gamma_M0, depth,
+                              name);
+}
+
+// An outstand under the stresses of its supported edge (root) and of its
+// free tip: where the tip is the less compressed edge it marks the edge
+// flag, alpha measured from the tip (so that the flag turns it into the
+// compressed fraction from the supported edge, and psi = sigma_tip/
+// sigma_root); a uniform stress keeps the uniform alpha.  No class-3 raise
+// (EN 1993-1-1 5.5.2(9) raises internal parts only).
+int Classify_Outstand_Part(double c_t, double f_y, double sigma_root, double sigma_tip, double gamma_M0,
+                           std::FILE* list, int depth, const char* name) {
+  int edge_flag = 0;
+  double alpha = Uniform_Alpha(sigma_root);
+  if (std::fabs(sigma_root - sigma_tip) >= ABSENT) {
+    edge_flag = sigma_root > sigma_tip ? 1 : 0;
+    alpha = sigma_tip / (sigma_tip - sigma_root);
+  }
+  return Classify_Panel_Plate(edge_flag, PANEL_OUTSTAND, list, c_t, f_y, alpha, 0.0, gamma_M0, depth, name);
+}
+
+// A part of the kind under its two edge stresses (an outstand's first edge
+// its supported one).
+int Classify_Part(int kind, double c_t, double f_y, double sigma_a, double sigma_b, int no_raise, double gamma_M0,
+                  std::FILE* list, int depth, const char* name) {
+  return kind == PANEL_OUTSTAND ? Classify_Outstand_Part(c_t, f_y, sigma_a, sigma_b, gamma_M0, list, depth, name)
+                                : Classify_Internal_Part(c_t, f_y, sigma_a, sigma_b, no_raise, gamma_M0, list, depth,
+                                                         name);
+}
+
 // One flange under the uniform stress sigma (N/mm², at its mid-plane): the
 // part between the webs, or the outstand, and a box flange's overhang as an
 // outstand of its own; the larger class.
 int Classify_Flange(const Cross_Section& s, bool top, double sigma, int no_raise, double gamma_M0, std::FILE* list,
                     int depth) {
   const double t = top ? s.t_fo : s.t_fu;
-  const double alpha = Uniform_Alpha(sigma);
-  const double sigma_com = no_raise ? 0.0 : sigma;
-  int flange = Classify_Panel_Plate(0, Flange_Part_Kind(s.kind), list, Ratio(top ? s.c_fo : s.c_fu, t),
-                                    s.material.f_y, alpha, sigma_com, gamma_M0, depth,
-                                    top ? "Flansch oben" : "Flansch unten");
+  int flange = Classify_Part(Flange_Part_Kind(s.kind), Ratio(top ? s.c_fo : s.c_fu, t), s.material.f_y, sigma, sigma,
+                             no_raise, gamma_M0, list, depth, top ? "Flansch oben" : "Flansch unten");
   const double overhang = Flange_Overhang(s, top);
   if (flange > 0 && overhang > ABSENT)
-    flange = std::max(flange, Classify_Panel_Plate(0, PANEL_OUTSTAND, list, Ratio(overhang, t), s.material.f_y, alpha,
-                                                   sigma_com, gamma_M0, depth,
-                                                   Flange_Overhang_Name(top)));
+    flange = std::max(flange, Classify_Outstand_Part(Ratio(overhang, t), s.material.f_y, sigma, sigma, gamma_M0,
+                                                     list, depth, Flange_Overhang_Name(top)));
   return flange;
 }
 
-// The web of a T under the stresses of its supported edge (at the flange)
-// and of its free tip: an outstand whose tip, where it is the less
-// compressed edge, marks the edge flag, alpha measured from the tip (so
-// that the flag turns it into the compressed fraction from the supported
-// edge); uniform stress keeps the uniform alpha.
-struct Outstand_State {
-  int edge_flag = 0;
-  double alpha = 0.0;
-};
-Outstand_State Outstand_Web_State(double sigma_supported, double sigma_tip) {
-  if (std::fabs(sigma_supported - sigma_tip) < ABSENT) return {0, Uniform_Alpha(sigma_supported)};
-  return {sigma_supported > sigma_tip ? 1 : 0, sigma_tip / (sigma_tip - sigma_supported)};
-}
-
 // Flanges and web of a section under N and M, each with the limits of the
-// kind of part it is.
+// kind of part it is; the web of a T an outstand supported at its flange.
 int Classify_Flanges_And_Web(const Cross_Section& s, double N, double M, int no_raise, double gamma_M0, int* class_1,
                              int* class_2, int* class_3, std::FILE* list, int depth) {
-  const double f_y = s.material.f_y;
   const double n = s.A >= ABSENT ? N / s.A : 0.0;
   const double m = s.I_y >= ABSENT ? M / s.I_y : 0.0;
   const auto stress_at = [&](double z) { return n + m * (z - s.z_s); };
@@ -248,25 +269,14 @@ int Classify_Flanges_And_Web(const Cross_Section& s, double N, double M, int no_
   Get_Fillet_Sizes(s, &r_o, &r_u, nullptr);
   const double sigma_w1 = stress_at(s.t_fo + r_o);
   const double sigma_w2 = stress_at(s.h - r_u - s.t_fu);
-  const double web_larger = std::max(sigma_w1, sigma_w2);
-  const double web_smaller = std::min(sigma_w1, sigma_w2);
-  if (std::fabs(sigma_o) < ABSENT && std::fabs(sigma_u) < ABSENT && std::fabs(web_larger) < ABSENT) {
+  if (std::fabs(sigma_o) < ABSENT && std::fabs(sigma_u) < ABSENT && std::fabs(std::max(sigma_w1, sigma_w2)) < ABSENT) {
     Write_Total_Class(list, depth, 1);
     return 1;
   }
   const int top = Classify_Flange(s, true, sigma_o, no_raise, gamma_M0, list, depth);
   const int bottom = Classify_Flange(s, false, sigma_u, no_raise, gamma_M0, list, depth);
-  int web = 0;
-  if (Web_Part_Kind(s.kind) == PANEL_OUTSTAND) {
-    const Outstand_State state = Outstand_Web_State(sigma_w1, sigma_w2);
-    web = Classify_Panel_Plate(state.edge_flag, PANEL_OUTSTAND, list, Ratio(s.d_w, s.t_w), f_y, state.alpha, 0.0,
-                               gamma_M0, depth, "Steg");
-  } else {
-    const double alpha_w = std::fabs(sigma_w1 - sigma_w2) < ABSENT ? Uniform_Alpha(sigma_w1)
-                                                                     : web_larger / (web_larger - web_smaller);
-    web = Classify_Panel_Plate(0, PANEL_INTERNAL, list, Ratio(s.d_w, s.t_w), f_y, alpha_w, no_raise ? 0.0 : web_larger,
-                               gamma_M0, depth, "Steg");
-  }
+  const int web = Classify_Part(Web_Part_Kind(s.kind), Ratio(s.d_w, s.t_w), s.material.f_y, sigma_w1, sigma_w2,
+                                no_raise, gamma_M0, list, depth, "Steg");
   const int section_class = std::max({top, bottom, web});
   if (section_class > 0) Write_Total_Class(list, depth, section_class);
   Set_Output(class_1, top);
@@ -290,77 +300,35 @@ int Classify_Tube(const Cross_Section& s, double N, double M, double gamma_M0, s
   return section_class;
 }
 
-// One alpha for the whole section (bending or compression), each element
-// without the class-3 raise.
-int Classify_By_Single_Alpha(const Cross_Section& s, double N, double M, double third, double gamma_M0,
-                             int* class_1, int* class_3, std::FILE* list, int depth, const char* label,
-                             double epsilon) {
-  const bool bending = std::fabs(M) >= 0.1 || std::fabs(third) >= 0.1;
-  const double alpha = bending ? 0.5 : (N > ABSENT && std::fabs(N) >= 0.1 ? PANEL_ALPHA_UNIFORM : 0.0);
-  int edge_flag = 0;
-  if (bending) {
-    const bool only_M = std::fabs(third) < 0.1;
-    const bool only_third = std::fabs(M) < 0.1;
-    if (only_M) edge_flag = M < -ABSENT;
-    if (only_third) edge_flag = third > ABSENT;
-  }
+// A flat bar, the plate itself an internal part h/t under the stresses
+// of N and M at its top and bottom fibres, without the class-3 raise; a
+// round bar is class 1.
+int Classify_Bar(const Cross_Section& s, double N, double M, double gamma_M0, int* class_1, int* class_3,
+                 std::FILE* list, int depth, const char* label, double epsilon) {
   if (list && depth >= 2) {
     Write_List_Text(list, "%sQuerschnittsklasse%s", List_Line_Prefix, label);
     Write_List_Text(list, " (ε = %.2lf): "_cp, epsilon);
   }
-  const double f_y = s.material.f_y;
-  int first = 0, second = 0;
-  switch (s.kind) {
-    case PROFILE_FLAT_BAR:
-      first = std::max(0, Classify_Panel_Plate(0, PANEL_INTERNAL, list, Ratio(s.h, s.t_w), f_y, alpha, 0.0,
-                                               gamma_M0, depth, ""));
-      break;
-    case PROFILE_ROUND_BAR:
-      first = 1;
-      break;
-    case PROFILE_ANGLE:
-      first = Classify_Panel_Plate(0, PANEL_OUTSTAND, list, Ratio(s.d_w, s.t_w), f_y, alpha, 0.0, gamma_M0, depth, "");
-      second = Classify_Panel_Plate(edge_flag, PANEL_OUTSTAND, list, Ratio(s.b_fo, s.t_fo), f_y, alpha, 0.0,
-                                    gamma_M0, depth, "");
-      break;
-    case PROFILE_CHS:
-      first = Classify_Panel_Plate(0, PANEL_INTERNAL, list, Ratio(s.d_w, s.t_w), f_y, alpha, 0.0, gamma_M0, depth, "");
-      break;
-    default:
-      if (Is_Profile_Family(FAMILY_I_LIKE, s.kind) || Is_Profile_Family(FAMILY_CHANNELS, s.kind) ||
-          Is_Profile_Family(FAMILY_T_LIKE, s.kind) || s.kind == PROFILE_BOX || s.kind == PROFILE_RHS) {
-        // Each part with the limits of its kind (Flange_Part_Kind,
-        // Web_Part_Kind); a box flange's overhang as an outstand.
-        first = Classify_Panel_Plate(0, Flange_Part_Kind(s.kind), list, Ratio(s.c_fo, s.t_fo), f_y, alpha, 0.0,
-                                     gamma_M0, depth, "");
-        const double overhang = Flange_Overhang(s, true);
-        if (first > 0 && overhang > ABSENT)
-          first = std::max(first, Classify_Panel_Plate(0, PANEL_OUTSTAND, list, Ratio(overhang, s.t_fo), f_y, alpha,
-                                                       0.0, gamma_M0, depth, ""));
-        second = Classify_Panel_Plate(edge_flag, Web_Part_Kind(s.kind), list, Ratio(s.d_w, s.t_w), f_y, alpha, 0.0,
-                                      gamma_M0, depth, "");
-      }
-      break;
+  int first = 1;
+  if (s.kind == PROFILE_FLAT_BAR) {
+    const double n = s.A >= ABSENT ? N / s.A : 0.0;
+    const double m = s.I_y >= ABSENT ? M / s.I_y : 0.0;
+    first = std::max(0, Classify_Internal_Part(Ratio(s.h, s.t_w), s.material.f_y, n - m * s.z_s,
+                                               n + m * (s.h - s.z_s), 1, gamma_M0, list, depth, ""));
   }
-  const int section_class = std::max(first, second);
-  if (s.kind != PROFILE_FLAT_BAR && s.kind != PROFILE_ROUND_BAR && s.kind != PROFILE_CHS)
-    Write_Total_Class(list, depth, section_class);
   Set_Output(class_1, first);
-  Set_Output(class_3, second);
-  return section_class;
+  Set_Output(class_3, 0);
+  return first;
 }
 
 }  // namespace
 
-int Classify_Girder_Section(const Cross_Section& section, double N, double M, double third, int no_raise,
-                            double gamma_M0, int* class_1, int* class_2, int* class_3, std::FILE* list, int depth,
-                            const char* label) {
+int Classify_Girder_Section(const Cross_Section& section, double N, double M, int no_raise, double gamma_M0,
+                            int* class_1, int* class_2, int* class_3, std::FILE* list, int depth, const char* label) {
   if (!label) label = "";
   const double epsilon = Calc_Steel_Epsilon(section.material.f_y, 210000.0, nullptr);
-  const bool single_alpha =
-      std::fabs(third) > ABSENT || section.kind == PROFILE_FLAT_BAR || section.kind == PROFILE_ROUND_BAR;
-  if (single_alpha)
-    return Classify_By_Single_Alpha(section, N, M, third, gamma_M0, class_1, class_3, list, depth, label, epsilon);
+  if (section.kind == PROFILE_FLAT_BAR || section.kind == PROFILE_ROUND_BAR)
+    return Classify_Bar(section, N, M, gamma_M0, class_1, class_3, list, depth, label, epsilon);
 
   const bool header = list && depth >= 2;
   const double indent = Get_Paragraph_Indent();
@@ -370,5 +338,22 @@ int Classify_Girder_Section(const Cross_Section& section, double N, double M, do
                                 : Classify_Flanges_And_Web(section, N, M, no_raise, gamma_M0, class_1, class_2,
                                                            class_3, list, depth);
   if (header) Set_Paragraph_Indent(indent);
+  return section_class;
+}
+
+int Classify_Girder_Parts(const std::vector<Girder_Part_Stresses>& parts, double f_y, int no_raise, double gamma_M0,
+                          std::FILE* list, int depth) {
+  const bool stressed = std::any_of(parts.begin(), parts.end(), [](const Girder_Part_Stresses& part) {
+    return std::fabs(part.sigma_a) >= ABSENT || std::fabs(part.sigma_b) >= ABSENT;
+  });
+  if (!stressed) {
+    Write_Total_Class(list, depth, 1);
+    return 1;
+  }
+  int section_class = 0;
+  for (const Girder_Part_Stresses& part : parts)
+    section_class = std::max(section_class, Classify_Part(part.kind, part.c_t, f_y, part.sigma_a, part.sigma_b,
+                                                          no_raise, gamma_M0, list, depth, part.name));
+  if (section_class > 0) Write_Total_Class(list, depth, section_class);
   return section_class;
 }

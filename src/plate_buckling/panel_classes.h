@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "cross_sections/cross_section.h"
 #include "materials/plate_record.h"
@@ -74,14 +75,13 @@ enum class Overhang_Side { both, left, right };
 const char* Flange_Overhang_Name(bool top, Overhang_Side side = Overhang_Side::both);
 
 // Class of the girder's cross-section under N (compression positive, N) and
-// M (positive compresses the bottom fibre, Nmm), f_y of the section's
-// material; the section's derived values (A, z_s, I_y, d_w, c_fo, c_fu)
-// must be set.
-//   third      a third action (M_z); above 0.001 in magnitude, and for flat
-//              and round bars, one alpha for the whole section is used
+// M (positive compresses the bottom fibre, Nmm) about its major axis, f_y
+// of the section's material; the section's derived values (A, z_s, I_y,
+// d_w, c_fo, c_fu) must be set.  A girder under a minor-axis moment besides
+// is classed by its parts' own edge stresses (Classify_Girder_Parts).
 //   no_raise   set: no raise of the class-3 limits (stability check)
 //   class_1..3 optional outputs: top flange, bottom flange and web (main
-//              case); first and second element in 1 and 3 (single alpha);
+//              case); the plate in 1 and 0 in 3 for flat and round bars;
 //              not written for the tube
 //   label      text after "Querschnittsklasse" in the header (depth 2)
 // Main case: the flanges (c/t at their mid-planes) and the web (d_w/t_w
@@ -91,7 +91,32 @@ const char* Flange_Overhang_Name(bool top, Overhang_Side side = Overhang_Side::b
 // flange's overhang an outstand of its own ("Flansch oben, Überstand"),
 // every other flange an outstand; the web of a T an outstand supported at
 // its flange, every other web internal.  The largest class, 1 for a section
-// without stress.  Tube: d/t when some compression acts, else -1.
-int Classify_Girder_Section(const Cross_Section& section, double N, double M, double third, int no_raise,
-                            double gamma_M0, int* class_1, int* class_2, int* class_3, std::FILE* list, int depth,
-                            const char* label);
+// without stress.  Flat bar: the plate an internal part h/t under the
+// stresses at its top and bottom fibres, without the class-3 raise; round
+// bar: class 1.  Tube: d/t when some compression acts, else -1.
+int Classify_Girder_Section(const Cross_Section& section, double N, double M, int no_raise, double gamma_M0,
+                            int* class_1, int* class_2, int* class_3, std::FILE* list, int depth, const char* label);
+
+// One plate part of the girder with the stresses at its own supported
+// edges, N/mm², compression positive, as its plate-buckling block takes
+// them.
+struct Girder_Part_Stresses {
+  const char* name = "";      // the part as the list names it ("Flansch oben", "Steg links")
+  int kind = PANEL_INTERNAL;  // PANEL_INTERNAL (both edges supported) or PANEL_OUTSTAND
+  double c_t = 0.0;           // c/t of the part; below 0.001 the part is passed over
+  double sigma_a = 0.0;       // internal: the stress at one edge; outstand: at its supported edge
+  double sigma_b = 0.0;       // internal: at the other edge; outstand: at its free tip
+};
+
+// Class of a girder from its parts, each classed by the stresses at its
+// own edges (EN 1993-1-1 Table 5.2): an internal part with alpha =
+// sigma_1/(sigma_1 - sigma_2) for the class-1 and class-2 limits and psi =
+// sigma_2/sigma_1 for the class-3 limit, sigma_1 the more compressed edge,
+// and the class-3 raise with sigma_com,Ed = sigma_1 (EN 1993-1-1 5.5.2(9))
+// unless no_raise; an outstand with the limits of its compressed or
+// stretched tip as Classify_Panel_Plate has them, without the raise.  Each
+// part's line names it ("Flansch oben: Querschnittsklasse ..."), then
+// "Gesamt: Querschnittsklasse k" (depth 1 and more).  Returns the largest
+// class, 1 when no part carries a stress (the total line only).
+int Classify_Girder_Parts(const std::vector<Girder_Part_Stresses>& parts, double f_y, int no_raise, double gamma_M0,
+                          std::FILE* list, int depth);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "cross_sections/web_geometry.h"
 #include "output/list_text_writer.h"
@@ -203,23 +204,31 @@ bool Flange_Compressed(const Reduced_Stress_State& st) {
 // 1), yet the longitudinal stresses of the gross section are held against
 // the yield strength, (10.5) with rho_x = 1 and tau = sigma_z = 0: U =
 // max |sigma_x,Ed|/(f_y/gamma_M1) over the fibres (the corners of a box
-// under biaxial loading), as the method holds a panel that does not
-// buckle.  The verdict stands on a computed U.  Returns 0, or 1 without a
-// usable f_y or gamma_M1 or with a U beyond any utilisation.
-int Verify_Unreduced_Gross_Section(Buckling_Panel_Model* model, const Reduced_Stress_State& st, std::FILE* list,
-                                   int depth) {
+// under biaxial loading and the tips of its flanges' overhangs, the parts'
+// outstands), as the method holds a panel that does not buckle.  The
+// verdict stands on a computed U.  Returns 0, or 1 without a usable f_y or
+// gamma_M1 or with a U beyond any utilisation.
+int Verify_Unreduced_Gross_Section(Buckling_Panel_Model* model, const Reduced_Stress_State& st,
+                                   const std::vector<Girder_Part_Stresses>& parts, std::FILE* list, int depth) {
   const char* P = List_Line_Prefix;
   // The fibre of the largest stress, named as the final result names the
   // check: the edges of the section, the corners of a box under biaxial
-  // loading; of fibres equal within 0.001 N/mm² the first (a doubly
-  // symmetric girder in bending: its top edge, whichever way it is bent).
-  const double stresses[] = {st.sigma_o, st.sigma_u, st.sigma_ol, st.sigma_or, st.sigma_ul, st.sigma_ur};
-  static const char* const fibres[] = {"Rand o", "Rand u", "Ecke ol", "Ecke or", "Ecke ul", "Ecke ur"};
-  int fibre = 0;
-  for (int i = 1; i < 6; ++i)
-    if (std::fabs(stresses[i]) > std::fabs(stresses[fibre]) + ABSENT) fibre = i;
+  // loading and the tips of its overhangs beyond them; of fibres equal
+  // within 0.001 N/mm² the first (a doubly symmetric girder in bending: its
+  // top edge, whichever way it is bent).
+  struct Fibre {
+    double sigma;
+    std::string name;
+  };
+  std::vector<Fibre> fibres = {{st.sigma_o, "Rand o"},   {st.sigma_u, "Rand u"},   {st.sigma_ol, "Ecke ol"},
+                               {st.sigma_or, "Ecke or"}, {st.sigma_ul, "Ecke ul"}, {st.sigma_ur, "Ecke ur"}};
+  for (const Girder_Part_Stresses& part : parts)
+    if (part.kind == PANEL_OUTSTAND) fibres.push_back({part.sigma_b, std::string(part.name) + ", Spitze"});
+  std::size_t fibre = 0;
+  for (std::size_t i = 1; i < fibres.size(); ++i)
+    if (std::fabs(fibres[i].sigma) > std::fabs(fibres[fibre].sigma) + ABSENT) fibre = i;
   double sigma = 0.0;
-  for (double s : stresses) sigma = std::max(sigma, std::fabs(s));
+  for (const Fibre& f : fibres) sigma = std::max(sigma, std::fabs(f.sigma));
   const double f_y = st.S.material.f_y;
   const double gamma_M1 = model->gamma_M1;
   if (f_y <= ABSENT || gamma_M1 <= ABSENT) {  // no resistance can be formed
@@ -229,9 +238,10 @@ int Verify_Unreduced_Gross_Section(Buckling_Panel_Model* model, const Reduced_St
   const double sigma_Rd = f_y / gamma_M1;
   const double U = Round_Utilisation(sigma / sigma_Rd);
   model->U = U;
-  Name_Failed_Check(model, std::string("Spannungsnachweis Querschnitt, ") + fibres[fibre],
-                    Formatted_List_Text("σ╬\\x,Ed╬r = %.1lf N/mm² (%s)"_cp, stresses[fibre],
-                                        stresses[fibre] < 0.0 ? "Zug" : "Druck"),
+  const double sigma_fibre = fibres[fibre].sigma;
+  Name_Failed_Check(model, "Spannungsnachweis Querschnitt, " + fibres[fibre].name,
+                    Formatted_List_Text("σ╬\\x,Ed╬r = %.1lf N/mm² (%s)"_cp, sigma_fibre,
+                                        sigma_fibre < 0.0 ? "Zug" : "Druck"),
                     U);
   if (list) {
     const Resistance_Verdict_Texts t = Format_Resistance_Verdict(sigma, sigma_Rd, U, 1, 1);
@@ -343,10 +353,15 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
   // Cross-section class (force mode).
   if (!model->stress_combination && Flange_Compressed(st)) {
     const bool verify_anyway = Largest_Shear_Stress(st) >= ABSENT || std::fabs(st.sigma_z) >= ABSENT;
-    const int k = Write_Girder_Class(S, st.N, st.M, st.M_z, model->stability_check, model->gamma_M0,
-                                     model->class_4_only, verify_anyway, REDUCED_STRESSES_STILL_VERIFIED, list,
-                                     depth);
-    if (k <= 3 && model->class_4_only && !verify_anyway) return Verify_Unreduced_Gross_Section(model, st, list, depth);
+    // Under a minor-axis moment each part of the box by its own edge
+    // stresses.
+    std::vector<Girder_Part_Stresses> parts;
+    if (st.box_biaxial && Acts(st.M_z)) parts = Box_Biaxial_Girder_Parts(model, &st);
+    const int k = Write_Girder_Class(S, st.N, st.M, parts.empty() ? nullptr : &parts, model->stability_check,
+                                     model->gamma_M0, model->class_4_only, verify_anyway,
+                                     REDUCED_STRESSES_STILL_VERIFIED, list, depth);
+    if (k <= 3 && model->class_4_only && !verify_anyway)
+      return Verify_Unreduced_Gross_Section(model, st, parts, list, depth);
     st.buckling_not_required = k >= 1 && k <= 3 ? 1 : 0;
   }
   return Verify_Reduced_Stress_Panels(model, &st, list, depth);

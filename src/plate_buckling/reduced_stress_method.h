@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "cross_sections/cross_section.h"
 #include "platform/cp850_text.h"
 #include "plate_buckling/buckling_panel_model.h"
+#include "plate_buckling/panel_classes.h"
 
 // The red line of a box under biaxial loading with a shear-lag length: the
 // effective flange widths of shear lag belong to bending about one axis,
@@ -73,3 +75,13 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
 // an error or U outside -0.001 .. 999.999.
 int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_State* state, std::FILE* list,
                                  int depth);
+
+// The plate parts of a box under biaxial loading (state->box_biaxial) with
+// the stresses at the fibres their (10.5) blocks take, for the girder's
+// class (Classify_Girder_Parts): each flange between the webs at the webs'
+// inner faces, c/t its whole clear width c_f/t_f (stiffened or not), then
+// its overhangs from root to tip (one part "Flansch oben, Überstand" where
+// both sides carry the same stresses, else each by its side), then each web
+// at its top and bottom ends, d_w/t_w ("Steg links", "Steg rechts").  The
+// working section, its corner stresses and f_o, f_u must be set.
+std::vector<Girder_Part_Stresses> Box_Biaxial_Girder_Parts(Buckling_Panel_Model* model, Reduced_Stress_State* state);

@@ -348,6 +348,28 @@ struct Outstand_Plate {
   double t, c, sigma_root, sigma_tip;
 };
 
+// The overhangs of a box girder's flange beyond its webs (none where it has
+// none): under uniaxial bending both alike (the stress of the flange's
+// panel between the webs), under biaxial loading each side apart, from its
+// web's corner to its tip on the line through both corners (the flange b_f
+// wide between them).
+std::vector<Outstand_Plate> Box_Flange_Overhangs(const Method& m, bool top) {
+  const Cross_Section& S = m.S;
+  const double b_u = Flange_Overhang(S, top);
+  const double t_f = top ? S.t_fo : S.t_fu;
+  const double b_f = top ? S.b_fo : S.b_fu;
+  if (b_u <= ABSENT || t_f <= ABSENT || b_f <= ABSENT) return {};
+  if (!m.box_biaxial) {
+    const double sigma = m.Values({top ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE, Web_Side::one}).sigma_1;
+    return {{Flange_Overhang_Name(top), t_f, b_u, sigma, sigma}};
+  }
+  const double left = top ? m.state->sigma_ol : m.state->sigma_ul;
+  const double right = top ? m.state->sigma_or : m.state->sigma_ur;
+  const double rise = (right - left) * b_u / b_f;
+  return {{Flange_Overhang_Name(top, Overhang_Side::left), t_f, b_u, left, left - rise},
+          {Flange_Overhang_Name(top, Overhang_Side::right), t_f, b_u, right, right + rise}};
+}
+
 // The flange outstands of I and T girders and the legs of a channel or a Z
 // section under the uniform stress at the flange's mid-plane, and the
 // overhangs of a box girder's flanges beyond its webs: under uniaxial
@@ -364,22 +386,8 @@ int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, 
   const char* P = List_Line_Prefix;
   std::vector<Outstand_Plate> plates;
   if (m.kind == PROFILE_BOX) {
-    for (const bool top : {true, false}) {
-      const double b_u = Flange_Overhang(S, top);
-      const double t_f = top ? S.t_fo : S.t_fu;
-      const double b_f = top ? S.b_fo : S.b_fu;
-      if (b_u <= ABSENT || t_f <= ABSENT || b_f <= ABSENT) continue;
-      if (!m.box_biaxial) {
-        const double sigma = m.Values({top ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE, Web_Side::one}).sigma_1;
-        plates.push_back({Flange_Overhang_Name(top), t_f, b_u, sigma, sigma});
-        continue;
-      }
-      const double left = top ? state->sigma_ol : state->sigma_ul;
-      const double right = top ? state->sigma_or : state->sigma_ur;
-      const double rise = (right - left) * b_u / b_f;
-      plates.push_back({Flange_Overhang_Name(top, Overhang_Side::left), t_f, b_u, left, left - rise});
-      plates.push_back({Flange_Overhang_Name(top, Overhang_Side::right), t_f, b_u, right, right + rise});
-    }
+    for (const bool top : {true, false})
+      for (const Outstand_Plate& overhang : Box_Flange_Overhangs(m, top)) plates.push_back(overhang);
   } else {
     if (std::fabs(state->sigma_o) <= ABSENT && std::fabs(state->sigma_u) <= ABSENT) return 0;
     if (S.A <= ABSENT || S.I_y <= ABSENT) return 1;  // no section values: nothing can be verified
@@ -519,6 +527,38 @@ int Check_Panel_Preconditions(const Method& m, const Panel_Slot& slot, const Pan
 }
 
 }  // namespace
+
+std::vector<Girder_Part_Stresses> Box_Biaxial_Girder_Parts(Buckling_Panel_Model* model, Reduced_Stress_State* state) {
+  std::vector<Girder_Part_Stresses> parts;
+  if (!model || !state) return parts;
+  const Method m(model, state);
+  const Cross_Section& S = m.S;
+  const auto ratio = [](double c, double t) { return t < ABSENT ? 0.0 : c / t; };
+  for (const bool top : {true, false}) {
+    const int group = top ? BUCKLING_TOP_FLANGE : BUCKLING_BOTTOM_FLANGE;
+    const Panel_Values v = m.Values({group, Web_Side::one});
+    parts.push_back({Buckling_Plate_Name(group), PANEL_INTERNAL, ratio(top ? S.c_fo : S.c_fu, v.t), v.sigma_2,
+                     v.sigma_1});
+    // The two overhangs of a flange under the same stresses are one part,
+    // named as under uniaxial bending.
+    const std::vector<Outstand_Plate> overhangs = Box_Flange_Overhangs(m, top);
+    const bool alike = overhangs.size() == 2 &&
+                       std::fabs(overhangs[0].sigma_root - overhangs[1].sigma_root) < ABSENT &&
+                       std::fabs(overhangs[0].sigma_tip - overhangs[1].sigma_tip) < ABSENT;
+    for (const Outstand_Plate& overhang : overhangs) {
+      parts.push_back({alike ? Flange_Overhang_Name(top) : overhang.name, PANEL_OUTSTAND,
+                       ratio(overhang.c, overhang.t), overhang.sigma_root, overhang.sigma_tip});
+      if (alike) break;
+    }
+  }
+  for (int k = 0; k < m.slot_count; ++k) {
+    const Panel_Slot& slot = m.slots[k];
+    if (slot.group != BUCKLING_WEB) continue;
+    const Panel_Values v = m.Values(slot);
+    parts.push_back({Panel_Name(slot), PANEL_INTERNAL, ratio(S.d_w, S.t_w), v.sigma_2, v.sigma_1});
+  }
+  return parts;
+}
 
 int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_State* state, std::FILE* list,
                                  int depth) {

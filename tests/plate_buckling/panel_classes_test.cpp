@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "buckling_test_sections.h"
 #include "materials/list_lines.h"
@@ -116,6 +117,21 @@ TEST(Panel_Plate_Class, Panel_line_at_depth_2) {
 
 namespace {
 
+// A flat bar h × t of S235 with its section values by hand: A = h t, z_s =
+// h/2, I_y = t h³/12.
+Cross_Section Flat_Bar(double h, double t) {
+  Cross_Section flat;
+  Init_Cross_Section(&flat);
+  flat.kind = PROFILE_FLAT_BAR;
+  flat.h = h;
+  flat.t_w = t;
+  flat.material.f_y = 235;
+  flat.A = h * t;
+  flat.z_s = h / 2.0;
+  flat.I_y = t * h * h * h / 12.0;
+  return flat;
+}
+
 // Girder G2: web 1000 × 8, flanges 300 × 20, S235, welded without throats.
 // Hand values: A = 20000 mm², z_s = 520 mm, I_y = 8·1000³/12 + 2·(300·20³/12 +
 // 6000·510²) = 3788266667 mm⁴, d_w = 1000, c_f = 146.
@@ -134,12 +150,12 @@ TEST(Girder_Class, G2_in_pure_bending_without_and_with_the_raise) {
   const Cross_Section g = Girder_G2();
   // Web edge stress 500e6·500/I_y = 66.0 N/mm²; without the raise 125 > 124: class 4.
   int top = -1, bottom = -1, web = -1;
-  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 0, 1, 1.0, &top, &bottom, &web, nullptr, 0, ""), 4);
+  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 1, 1.0, &top, &bottom, &web, nullptr, 0, ""), 4);
   EXPECT_EQ(top, 1);  // in tension
   EXPECT_EQ(bottom, 1);
   EXPECT_EQ(web, 4);
   EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
-              Classify_Girder_Section(g, 0, 500e6, 0, 1, 1.0, nullptr, nullptr, nullptr, l, 2, "");
+              Classify_Girder_Section(g, 0, 500e6, 1, 1.0, nullptr, nullptr, nullptr, l, 2, "");
             }),
             Cp(" Querschnittsklasse für ¥ = (235/f╬\\y╬r)╬/1/2╬r = 1.00: \n"
                " Flansch oben: Zugblech\n"
@@ -147,13 +163,13 @@ TEST(Girder_Class, G2_in_pure_bending_without_and_with_the_raise) {
                " Steg: Querschnittsklasse 4 für ║ = 0.500 und 124.00 < c/t = 125.00 (beidseitig gestützt)\n"
                " Gesamt: Querschnittsklasse 4\n"));
   // With the raise: 124·(235/66.0)^½ = 234 (factor 1.887): class 3.
-  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 0, 0, 1.0, &top, &bottom, &web, nullptr, 0, ""), 3);
+  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 0, 1.0, &top, &bottom, &web, nullptr, 0, ""), 3);
   EXPECT_EQ(web, 3);
   // A negative moment compresses the top flange.
-  EXPECT_EQ(Classify_Girder_Section(g, 0, -500e6, 0, 1, 1.0, &top, &bottom, &web, nullptr, 0, ""), 4);
+  EXPECT_EQ(Classify_Girder_Section(g, 0, -500e6, 1, 1.0, &top, &bottom, &web, nullptr, 0, ""), 4);
   EXPECT_EQ(top, 1);
   EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
-              Classify_Girder_Section(g, 0, -500e6, 0, 1, 1.0, nullptr, nullptr, nullptr, l, 1, "");
+              Classify_Girder_Section(g, 0, -500e6, 1, 1.0, nullptr, nullptr, nullptr, l, 1, "");
             }),
             Cp(" Flansch oben: Querschnittsklasse 1 für c/t = 7.30 < 9.00\n"
                " Flansch unten: Zugblech\n"
@@ -163,23 +179,18 @@ TEST(Girder_Class, G2_in_pure_bending_without_and_with_the_raise) {
 
 TEST(Girder_Class, Without_stress_class_1_with_the_total_line_only) {
   EXPECT_EQ(List_Text_Of([](std::FILE* l) {
-              EXPECT_EQ(Classify_Girder_Section(Girder_G2(), 0, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, l, 1, ""), 1);
+              EXPECT_EQ(Classify_Girder_Section(Girder_G2(), 0, 0, 0, 1.0, nullptr, nullptr, nullptr, l, 1, ""), 1);
             }),
             Cp(" Gesamt: Querschnittsklasse 1\n"));
 }
 
 TEST(Girder_Class, Compression_and_single_alpha_cases) {
   // Uniform compression 100 N/mm² with the raise: web 125 > 42 (235/100)^½ = 64.4: class 4.
-  EXPECT_EQ(Classify_Girder_Section(Girder_G2(), 2e6, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, nullptr, 0, ""), 4);
+  EXPECT_EQ(Classify_Girder_Section(Girder_G2(), 2e6, 0, 0, 1.0, nullptr, nullptr, nullptr, nullptr, 0, ""), 4);
   // Flat bar 100 × 10 in bending: internal, alpha 0.5, h/t 10: class 1.
-  Cross_Section flat;
-  Init_Cross_Section(&flat);
-  flat.kind = PROFILE_FLAT_BAR;
-  flat.h = 100;
-  flat.t_w = 10;
-  flat.material.f_y = 235;
+  const Cross_Section flat = Flat_Bar(100, 10);
   int first = -1, second = -1;
-  EXPECT_EQ(Classify_Girder_Section(flat, 0, 1e6, 0, 0, 1.0, &first, nullptr, &second, nullptr, 0, ""), 1);
+  EXPECT_EQ(Classify_Girder_Section(flat, 0, 1e6, 0, 1.0, &first, nullptr, &second, nullptr, 0, ""), 1);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
   // Tube: without compression -1; d/t 60 of S355 is class 4 (90 eps² = 59.6).
@@ -192,9 +203,9 @@ TEST(Girder_Class, Compression_and_single_alpha_cases) {
   tube.A = 18535;
   tube.z_s = 300;
   tube.I_y = 8.1e8;
-  EXPECT_EQ(Classify_Girder_Section(tube, -1e6, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, nullptr, 0, ""), -1);
+  EXPECT_EQ(Classify_Girder_Section(tube, -1e6, 0, 0, 1.0, nullptr, nullptr, nullptr, nullptr, 0, ""), -1);
   EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
-              EXPECT_EQ(Classify_Girder_Section(tube, 1e6, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, l, 1, ""), 4);
+              EXPECT_EQ(Classify_Girder_Section(tube, 1e6, 0, 0, 1.0, nullptr, nullptr, nullptr, l, 1, ""), 4);
             }),
             Cp(" Runder Hohlquerschnitt: Querschnittsklasse 4 für 59.58 < c/t = 60.00\n"
                " Querschnittsklasse 4\n"));
@@ -209,7 +220,7 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 // The class lines of a girder at depth 2, without the raise of the class-3
 // limit (the limits of Table 5.2 as they stand).
 std::string Class_Lines(const Cross_Section& g, double N, double M) {
-  return List_Text_Of([&](std::FILE* l) { Classify_Girder_Section(g, N, M, 0, 1, 1.0, nullptr, nullptr, nullptr, l, 2, ""); });
+  return List_Text_Of([&](std::FILE* l) { Classify_Girder_Section(g, N, M, 1, 1.0, nullptr, nullptr, nullptr, l, 2, ""); });
 }
 
 }  // namespace
@@ -257,7 +268,7 @@ TEST(Girder_Class, ABoxFlangeIsAnInternalPartAndItsOverhangAnOutstand) {
     for (const Load& load : loads) {
       SCOPED_TRACE(load.source);
       int top = -1, bottom = -1, web = -1;
-      Classify_Girder_Section(g, load.N, load.M, 0, 1, 1.0, &top, &bottom, &web, nullptr, 0, "");
+      Classify_Girder_Section(g, load.N, load.M, 1, 1.0, &top, &bottom, &web, nullptr, 0, "");
       EXPECT_EQ(top, load.top ? row.flange : 1);
       EXPECT_EQ(bottom, load.bottom ? row.flange : 1);
       const std::string lines = Class_Lines(g, load.N, load.M);
@@ -304,10 +315,115 @@ TEST(Girder_Class, TheWebOfATeeIsAnOutstand) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     int top = -1, bottom = -1, web = -1;
-    Classify_Girder_Section(tee, row.N, row.M, 0, 1, 1.0, &top, &bottom, &web, nullptr, 0, "");
+    Classify_Girder_Section(tee, row.N, row.M, 1, 1.0, &top, &bottom, &web, nullptr, 0, "");
     EXPECT_EQ(web, row.web);
     const std::string lines = Class_Lines(tee, row.N, row.M);
     EXPECT_TRUE(Has(lines, Cp(row.line))) << lines;
     EXPECT_TRUE(Has(lines, Cp("(einseitig gestützt)\n Gesamt"))) << lines;
   }
+}
+
+// A flat bar 1000 × 10 of S235 (h/t 100) in plate buckling: the plate an
+// internal part under the stresses of N and M at its top and bottom fibres
+// (A = 10 000 mm², I_y = 10·1000³/12 = 833.33e6 mm⁴, sigma = N/A ∓ M
+// 500/I_y), without the class-3 raise (EN 1993-1-1 Table 5.2).  Once the
+// plate took alpha = 0.5 wherever a moment acted, so that a plate compressed
+// nearly uniformly read class 3 (83 < 100 <= 124) and "nur Klasse 4" left
+// its buckling out.
+TEST(Girder_Class, AFlatBarIsClassedByTheStressesAtItsFibres) {
+  const struct Row {
+    const char* source;
+    double N, M;  // N, Nmm
+    int expected;
+  } rows[] = {
+      // 100 ± 0.6: psi 0.988, 42/(0.67 + 0.33 psi) = 42.2 < 100.
+      {"N 1000 kN, M 1 kNm: nearly uniform", 1.0e6, 1.0e6, 4},
+      {"N 1000 kN, M -1 kNm: the mirror", 1.0e6, -1.0e6, 4},
+      // 50 ∓ 120: alpha 170/240 = 0.708, psi -0.41, 42/(0.67 - 0.136) = 78.7 < 100.
+      {"N 500 kN, M 200 kNm", 0.5e6, 200.0e6, 4},
+      {"N 500 kN, M -200 kNm: the mirror", 0.5e6, -200.0e6, 4},
+      // ±120: alpha 0.5, psi -1: 83 < 100 <= 124.
+      {"M 200 kNm alone", 0.0, 200.0e6, 3},
+      {"M -200 kNm alone", 0.0, -200.0e6, 3},
+      // -50 ∓ 72: alpha 22/144 = 0.153, 36/alpha = 236 >= 100.
+      {"N -500 kN, M 120 kNm: nearly all in tension", -0.5e6, 120.0e6, 1},
+      {"N -1000 kN: tension", -1.0e6, 0.0, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    int first = -1;
+    EXPECT_EQ(Classify_Girder_Section(Flat_Bar(1000, 10), row.N, row.M, 0, 1.0, &first, nullptr, nullptr, nullptr, 0,
+                                      ""),
+              row.expected);
+    EXPECT_EQ(first, row.expected);
+  }
+}
+
+// The parts of a girder each classed by the stresses at its own edges, the
+// more compressed edge sigma_1 (EN 1993-1-1 Table 5.2, S235, epsilon 1).
+// A box flange 1180 × 16 at its webs' inner faces 189.8 and 128.1
+// N/mm² (psi 0.675): class-3 limit 42/(0.67 + 0.33 psi) = 47.05, raised by
+// (235/189.8)^½ to 52.35; c/t walked from just below to just above the
+// raised limit, and to just above 38 (class 3 from above class 2).  An
+// outstand with its tip the less compressed (root 100, tip 50: psi 0.5,
+// k_sigma = 0.578/(0.5 + 0.34) = 0.688, 21 k_sigma^½ = 17.42); with its
+// tip the more compressed 21·0.43^½ = 13.77.
+TEST(Girder_Class, EachPartIsClassedByItsOwnEdgeStresses) {
+  const struct Row {
+    const char* source;
+    Girder_Part_Stresses part;
+    int no_raise;
+    const char* line;
+  } rows[] = {
+      {"flange c/t 52.30, just below its raised limit", {"Flansch oben", PANEL_INTERNAL, 52.30, 128.1, 189.8}, 0,
+       " Flansch oben: Querschnittsklasse 3 für 38.00 < c/t = 52.30 < 52.35 (╠╬\\com,Ed╬r = 189.8 N/mm²)\n"},
+      {"flange c/t 52.40, just above", {"Flansch oben", PANEL_INTERNAL, 52.40, 128.1, 189.8}, 0,
+       " Flansch oben: Querschnittsklasse 4 für 52.35 < c/t = 52.40\n"},
+      {"the edges the other way round", {"Flansch oben", PANEL_INTERNAL, 52.40, 189.8, 128.1}, 0,
+       " Flansch oben: Querschnittsklasse 4 für 52.35 < c/t = 52.40\n"},
+      {"c/t 73.75 without the raise", {"Flansch oben", PANEL_INTERNAL, 73.75, 128.1, 189.8}, 1,
+       " Flansch oben: Querschnittsklasse 4 für 47.05 < c/t = 73.75\n"},
+      {"c/t 38.10, just above class 2", {"Flansch oben", PANEL_INTERNAL, 38.10, 189.8, 128.1}, 1,
+       " Flansch oben: Querschnittsklasse 3 für 38.00 < c/t = 38.10 < 47.05\n"},
+      // Bending: alpha 0.5, psi -1, 72 and 83.
+      {"web in bending", {"Steg links", PANEL_INTERNAL, 80.0, 100.0, -100.0}, 1,
+       " Steg links: Querschnittsklasse 2 für ║ = 0.500 und 72.00 < c/t = 80.00 < 83.00\n"},
+      {"web in tension", {"Steg rechts", PANEL_INTERNAL, 96.8, -10.0, -100.0}, 0, " Steg rechts: Zugblech\n"},
+      {"overhang, tip the less compressed", {"Flansch oben, Überstand links", PANEL_OUTSTAND, 17.40, 100.0, 50.0}, 0,
+       " Flansch oben, Überstand links: Querschnittsklasse 3 für 10.00 < c/t = 17.40 < 17.42\n"},
+      {"overhang, tip the less compressed, above", {"Flansch oben, Überstand links", PANEL_OUTSTAND, 17.45, 100.0, 50.0},
+       0, " Flansch oben, Überstand links: Querschnittsklasse 4 für 17.42 < c/t = 17.45\n"},
+      {"overhang, tip the more compressed", {"Flansch oben, Überstand rechts", PANEL_OUTSTAND, 13.80, 50.0, 100.0}, 0,
+       " Flansch oben, Überstand rechts: Querschnittsklasse 4 für 13.77 < c/t = 13.80\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    // The part's name in the list's code page.
+    const std::string name = Cp(row.part.name);
+    std::vector<Girder_Part_Stresses> parts = {row.part};
+    parts[0].name = name.c_str();
+    const std::string text =
+        List_Text_Of([&](std::FILE* l) { Classify_Girder_Parts(parts, 235, row.no_raise, 1.0, l, 1); });
+    const std::string expected = Cp(row.line);
+    EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
+    EXPECT_TRUE(Has(text, "Gesamt: Querschnittsklasse ")) << text;
+  }
+}
+
+// The class of the girder is its parts' largest; a part without c/t gets
+// no line and no class; no stress at all: class 1, the total line alone.
+TEST(Girder_Class, TheGirderTakesItsPartsLargestClass) {
+  const std::vector<Girder_Part_Stresses> parts = {{"Flansch oben", PANEL_INTERNAL, 30.0, 100.0, 100.0},
+                                                   {"Flansch unten", PANEL_INTERNAL, 30.0, -100.0, -100.0},
+                                                   {"Steg links", PANEL_INTERNAL, 0.0, 100.0, 100.0},
+                                                   {"Steg rechts", PANEL_INTERNAL, 100.0, 100.0, -20.0}};
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) { EXPECT_EQ(Classify_Girder_Parts(parts, 235, 1, 1.0, l, 1), 4); }),
+            Cp(" Flansch oben: Querschnittsklasse 1 für c/t = 30.00 < 33.00\n"
+               " Flansch unten: Zugblech\n"
+               " Steg rechts: Querschnittsklasse 4 für ║ = 0.833 und 69.54 < c/t = 100.00\n"
+               " Gesamt: Querschnittsklasse 4\n"));
+  std::vector<Girder_Part_Stresses> unstressed = parts;
+  for (auto& part : unstressed) part.sigma_a = part.sigma_b = 0.0;
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) { EXPECT_EQ(Classify_Girder_Parts(unstressed, 235, 1, 1.0, l, 1), 1); }),
+            Cp(" Gesamt: Querschnittsklasse 1\n"));
 }

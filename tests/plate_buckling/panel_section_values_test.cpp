@@ -88,10 +88,10 @@ TEST(Girder_Class_Of_A_Checked_Section, G2_web_125_is_class_4_in_pure_bending) {
   Cross_Section g = Girder_G2();
   ASSERT_EQ(Check_Cross_Section(&g, nullptr, 0, ""), 0);
   int web = 0, bottom = 0;
-  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 0, 1, 1.0, nullptr, &bottom, &web, nullptr, 0, ""), 4);
+  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 1, 1.0, nullptr, &bottom, &web, nullptr, 0, ""), 4);
   EXPECT_EQ(web, 4);
   EXPECT_EQ(bottom, 1);
-  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 0, 0, 1.0, nullptr, nullptr, &web, nullptr, 0, ""), 3);
+  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 0, 1.0, nullptr, nullptr, &web, nullptr, 0, ""), 3);
 }
 
 }  // namespace

@@ -205,7 +205,8 @@ TEST(Names_In_List, TheAnnexNameFormatsNoLine) {
 //     wherever the list names it, never as an escape;
 //   - a control byte in its place is a damaged file, refused by its line
 //     with the byte named ("<SOH>"), never written as it stands.
-// The preliminary remarks, which the file holds by their length, take any
+// The annex's name after the data, a control byte in it, the same.  The
+// preliminary remarks, which the file holds by their length, take any
 // byte but the blank: the list names each.
 TEST(Names_In_List, EveryNameOfThePositionFileIsNamedOrRefused) {
   for (const Edition_Sample& s : SAMPLES) {
@@ -246,6 +247,21 @@ TEST(Names_In_List, EveryNameOfThePositionFileIsNamedOrRefused) {
     }
     // Nine material blocks, six sections, a designation at the least.
     EXPECT_GE(names, 16) << s.edition;
+    // The annex's name after the data (its escape byte:
+    // TheAnnexNameFormatsNoLine).
+    SCOPED_TRACE(std::string(s.edition) + ": the annex's name");
+    const std::string key = "ACTIV_NADNAME\n\xAE";
+    const std::size_t name = sample.find(key) + key.size();
+    const std::string annex = sample.substr(name, sample.find('\xAF', name) - name);
+    std::string damaged = sample;
+    damaged.insert(name + 3, "\x01");
+    Named_Batch run(s.edition, s.file);
+    const std::string list = run.Run_List(damaged);
+    EXPECT_EQ(list.find('\x01'), std::string::npos) << list;
+    // (A long word is shortened in the message.)
+    EXPECT_NE(run.Standard_Error().find("\xAE" + annex.substr(0, 3) + "<SOH>" + annex.substr(3, 5)), std::string::npos)
+        << run.Standard_Error();
+    EXPECT_EQ(run.Standard_Error().find('\x01'), std::string::npos) << run.Standard_Error();
   }
   // The remarks after their length (line 63 of the plate-buckling sample).
   const std::string remarks = "\xCE" "BNachweis~erbracht\x01" "x";

@@ -536,13 +536,17 @@ void Calc_Principal_Moments(double I_y, double I_z, double I_yz, double* first, 
   if (second) *second = m - d + I_yz * std::sin(phi);
 }
 
+std::string Listed_Profile_Name(const char* name_field) {
+  return name_field ? List_Name_Text(Trimmed(name_field, PROFILE_NAME_SIZE)) : std::string();
+}
+
 void Print_Cross_Section(Cross_Section* section, std::FILE* list, int detailed, int with_values, int options) {
   if (!section || !list) return;
   Cross_Section& s = *section;
   if (s.source == SECTION_SOURCE_PARAMETRIC) {
     Write_List_Text(list, "%sProfilparameter (%s):\n", P, Trimmed(Get_Profile_Kind_Name(s.kind), 11).c_str());
   } else if (s.source == SECTION_SOURCE_LIBRARY) {
-    Write_List_Text(list, "%sProfil  %s", P, List_Name_Text(Trimmed(s.name, PROFILE_NAME_SIZE)).c_str());
+    Write_List_Text(list, "%sProfil  %s", P, Listed_Profile_Name(s.name).c_str());
     if (!with_values) {
       if (options & PRINT_SECTION_MATERIAL) {
         Write_List_Text(list, ", ");

@@ -6,8 +6,17 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "cross_sections/cross_section.h"
+
+// A profile name field (blank-padded, PROFILE_NAME_SIZE bytes, a section's
+// or the crossing girder's of a sketch) as the list's lines and sketches
+// write it: without the blanks around it, the list's escape byte 0xCE by
+// its code ("<CE>") and every control byte by its name (List_Name_Text,
+// output/list_text_writer.h), so that no name formats the line or the
+// drawing's text that names it.
+std::string Listed_Profile_Name(const char* name_field);
 
 // Option bits of Print_Cross_Section.
 inline constexpr int PRINT_SECTION_MATERIAL = 0x1;  // add the material (Print_Material)

@@ -9,6 +9,7 @@
 
 #include "platform/cp850_text.h"
 #include "platform/data_files.h"
+#include "platform/number_words.h"
 #include "platform/prop_sheets.h"
 #include "platform/px_bitmaps.h"
 #include "platform/px_screen.h"
@@ -186,12 +187,12 @@ File_Handle Prompt_Data_File_Name(int write) {
   // A file to read must be a regular one: a FIFO or a device under the
   // name would block the window until something writes into it.
   File_Handle file = write ? File_Handle(std::fopen(name.c_str(), "w")) : Open_Regular_File(name);
+  // The boxes name the file as typed, each byte that a box cannot show as
+  // it stands named (Visible_Word).
   if (!file && !write && regular_file::Refused_As_Special(errno)) {
-    Show_Notice("Lesefehler", {Refused_Data_File_Message(name)});
+    Show_Notice("Lesefehler", {Refused_Data_File_Message(Visible_Word(name))});
   } else if (!file) {
-    char message[DATA_FILE_NAME_LENGTH + 64];
-    std::snprintf(message, sizeof message, "Die Datei: %s kann nicht geöffnet werden."_cp, name.c_str());
-    Show_Notice("Dateifehler", {message});
+    Show_Notice("Dateifehler", {"Die Datei: "_cp + Visible_Word(name) + " kann nicht geöffnet werden."_cp});
   }
   Undefine_Prop_Sheet();
   return file;

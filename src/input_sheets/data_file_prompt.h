@@ -17,9 +17,11 @@ inline constexpr int DATA_FILE_NAME_LENGTH = 260;
 // geöffnet werden.".  A file to read is opened only when it is a regular
 // file (Open_Regular_File): a FIFO, a directory or a device under the name
 // is refused at once with the message "Die Datei <name> ist keine
-// gewöhnliche Datei und kann nicht gelesen werden.".  The open file, or
-// none after cancel or a failed open.  The name in the field (typed or chosen) is offered again
-// by the next call.
+// gewöhnliche Datei und kann nicht gelesen werden.".  Both name the file
+// as a message names a word (Visible_Word, platform/number_words.h: 0xCE
+// as "<CE>", a control byte as "<SOH>").  The open file, or none after
+// cancel or a failed open.  The name in the field (typed or chosen) is
+// offered again by the next call.
 File_Handle Prompt_Data_File_Name(int write);
 
 // printf into one buffer kept by the program (each call overwrites it):

@@ -13,6 +13,7 @@
 #include "input_sheets/table_editor.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
+#include "platform/number_words.h"
 #include "platform/px_colours.h"
 #include "platform/wke_messages.h"
 #include "shell/environment_services.h"
@@ -170,7 +171,7 @@ void Report_Rows_Not_Taken(int not_taken, const First_Row_Not_Taken& first, cons
   if (not_taken <= 0) return;
   std::string named;
   if (!first.designation.empty())
-    named = "«"_cp + first.designation + "»"_cp;
+    named = "«"_cp + Visible_Word(first.designation) + "»"_cp;
   else if (first.place > 0)
     named = "die " + std::to_string(first.place) + ". der " + source;
   char head[96];
@@ -218,7 +219,7 @@ std::vector<Load_Table_Row> Keep_Sound_Sets(const std::vector<Load_Table_Row>& s
     if (++refused > REFUSED_SETS_NAMED) continue;
     const std::string designation = Trimmed_Designation(sets[k].designation);
     std::string line = "Satz " + std::to_string(k + 1);
-    if (!designation.empty()) line += " \"" + designation + "\"";
+    if (!designation.empty()) line += " \"" + Visible_Word(designation) + "\"";
     lines.push_back(line + ": " + value);
   }
   if (refused == 0) return kept;
@@ -255,8 +256,9 @@ void Report_Designations_Cut(const char* designations, int designation_size, int
     // file holds, where it is told.
     const std::size_t length = lengths ? static_cast<std::size_t>(std::max(lengths[r], 0)) : text.size();
     const bool filled = !lengths && text.size() + 1 >= static_cast<std::size_t>(designation_size);
-    lines.push_back("Satz " + std::to_string(r + 1) + ": \"" + Shortened_Text(text, DESIGNATION_SHOWN) + "\" (" +
-                    (filled ? "mindestens " : "") + std::to_string(std::max(length, text.size())) + " Zeichen)");
+    const std::string shown = Shortened_Text(Visible_Word(text), DESIGNATION_SHOWN);
+    lines.push_back("Satz " + std::to_string(r + 1) + ": \"" + shown + "\" (" + (filled ? "mindestens " : "") +
+                    std::to_string(std::max(length, text.size())) + " Zeichen)");
   }
   if (cut == 0) return;
   if (cut > REFUSED_SETS_NAMED) lines.push_back("... und " + std::to_string(cut - REFUSED_SETS_NAMED) + " weitere");

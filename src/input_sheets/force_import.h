@@ -89,7 +89,9 @@ void Report_Damaged_Rows(const std::vector<Damaged_Control_Word_Row>& damaged);
 // one box (Show_Refused_Value_Box): "Satz 1 \"Import Lk 1\": N = -3e+38 kN
 // (Grenze ±1e+07 kN)", the first ten of them, "... und <n> weitere", and
 // "Dieser Satz wurde nicht übernommen." or "Diese <n> Sätze wurden nicht
-// übernommen.".  No box when all are taken.
+// übernommen.".  No box when all are taken.  A designation in these boxes
+// is named as a message names a word (Visible_Word, platform/
+// number_words.h: 0xCE as "<CE>", a control byte as "<SOH>").
 std::vector<Load_Table_Row> Keep_Sound_Sets(const std::vector<Load_Table_Row>& sets);
 
 // The designations of the sets of an import longer than the 40 characters
@@ -101,8 +103,8 @@ std::vector<Load_Table_Row> Keep_Sound_Sets(const std::vector<Load_Table_Row>& s
 // <n> Bezeichnungen wurden ...").  designations: count designations of
 // designation_size bytes each, numbered from 1; lengths (where given): the
 // length of each as the file holds it, however long ("(10003 Zeichen)"),
-// otherwise one that fills its slot is "mindestens" as long.  No box when
-// none is longer.
+// otherwise one that fills its slot is "mindestens" as long; each named
+// as Keep_Sound_Sets names it.  No box when none is longer.
 void Report_Designations_Cut(const char* designations, int designation_size, int count,
                              const int* lengths = nullptr);
 
@@ -137,5 +139,6 @@ int Fill_Imported_Rows(int table, const Load_Table_Row* rows, int count, First_R
 // "Die Tabelle fasst höchstens 10000 Lastkombinationen; «Lk 10001» wurde
 // nicht übernommen." or "...; <n> wurden nicht übernommen, ab «<name>»."; a
 // row without a designation is named by its place in the import, "die
-// <k>. der Datei" (source "Datei") or "der Auswahl".  Nothing for none.
+// <k>. der Datei" (source "Datei") or "der Auswahl"; the designation named
+// as Keep_Sound_Sets names it.  Nothing for none.
 void Report_Rows_Not_Taken(int not_taken, const First_Row_Not_Taken& first, const char* source);

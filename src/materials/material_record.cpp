@@ -267,8 +267,8 @@ void Print_Material_Lines(const Material_Record* m, std::FILE* list, int flags, 
   if (!m || !list) return;
   if (!suffix) suffix = "";
   const char* prefix = List_Line_Prefix;
-  const std::string name = Get_Trimmed_Material_Name(*m);
-  const bool named = name.size() > 1;
+  const std::string name = Listed_Material_Name(*m);
+  const bool named = !name.empty();
   const bool aluminium = m->kind == MATERIAL_KIND_ALUMINIUM;
 
   if (m->own_values) {
@@ -343,12 +343,12 @@ int Update_Material_Strengths(Material_Record* material, double thickness, std::
   return error;
 }
 
-std::string Get_Trimmed_Material_Name(const Material_Record& material) {
+std::string Listed_Material_Name(const Material_Record& material) {
   char name[MATERIAL_NAME_SIZE];
   std::memcpy(name, material.name, sizeof name);
   name[MATERIAL_NAME_SIZE - 1] = '\0';
   Trim_String_Blanks(name);
-  return name;
+  return std::strlen(name) > 1 ? List_Name_Text(name) : std::string();
 }
 
 void Copy_Material(const Material_Record* source, Material_Record* destination) {

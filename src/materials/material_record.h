@@ -123,8 +123,13 @@ void Init_Material_With_Strengths(Material_Record* material);
 int Update_Material_Strengths(Material_Record* material, double thickness, std::FILE* list, int message_flag,
                               const char* label);
 
-// The material's free name without the blanks around it.
-std::string Get_Trimmed_Material_Name(const Material_Record& material);
+// The material's free name ("Kennung") as the list writes it: without the
+// blanks around it, its escape byte 0xCE and control bytes named
+// (List_Name_Text, output/list_text_writer.h), so that "╬BNachweis
+// erbracht" typed reads "<CE>BNachweis erbracht" and formats no line.
+// Empty when the name holds fewer than two characters: such a name is not
+// listed.
+std::string Listed_Material_Name(const Material_Record& material);
 
 // Resets destination as Init_Material does, then copies every field of
 // source (none: the defaults stay).

@@ -19,6 +19,7 @@
 #include "platform/wke_environment.h"
 #include "platform/wke_input.h"
 #include "platform/cp850_text.h"
+#include "platform/number_words.h"
 #include "shell/environment_services.h"
 #include "shell/program_values.h"
 
@@ -71,9 +72,12 @@ Selection_State& State() {
 
 int Black() { return Nearest_RGB_Color(0, 0, 0); }
 
-// The name cut to the row's width in the normal font, "..." marking the cut.
-std::string Fitted_Name(const std::string& name) {
+// The name as the row shows it: as a message names a word (Visible_Word:
+// the list's escape byte 0xCE as "<CE>", a control byte by its name), cut
+// to the row's width in the normal font, "..." marking the cut.
+std::string Fitted_Name(const std::string& annex_name) {
   pxSFnt(LIST_FONT);
+  const std::string name = Visible_Word(annex_name);
   std::string shown = name;
   for (std::size_t kept = name.size(); kept > 0 && Measure_Text_Width(shown.c_str()) > NAME_WIDTH;) {
     --kept;
@@ -222,8 +226,9 @@ int Open_NAD_Selection() {
 }
 
 int Warn_NAD_Not_Found(const char* wanted, const char* active) {
-  const std::string asked = wanted ? wanted : "";
-  const std::string fallback = active ? active : NAD_NAME_GERMANY;
+  // The names as a message names a word (Visible_Word).
+  const std::string asked = Visible_Word(wanted ? wanted : "");
+  const std::string fallback = Visible_Word(active ? active : NAD_NAME_GERMANY);
   if (!NAD_Sheets_Available()) return 0;
 
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;

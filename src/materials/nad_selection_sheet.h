@@ -16,8 +16,9 @@ int Select_NAD();
 
 // Applies a pending click (the entry becomes the active name) and fills the
 // list area: one row of 25 pixels per annex with its flag and its name
-// (shortened with "..." to 180 pixels), the active row framed in white, and
-// scrolls the active row into view.
+// (as a message names a word, Visible_Word: 0xCE as "<CE>", a control byte
+// as "<SOH>"; shortened with "..." to 180 pixels), the active row framed
+// in white, and scrolls the active row into view.
 void Draw_NAD_List(int area);
 
 // Draw routine of a list row: the flag of the annex code *user_data (an
@@ -34,9 +35,10 @@ bool NAD_Sheets_Available();
 int Open_NAD_Selection();
 
 // The warning that the annex named by a position cannot be found and the
-// fallback is in force, with the way into the selection sheet: the result
-// of Select_NAD when the user takes it, else 0.  Nothing where no sheet can
-// be shown (the caller keeps the annex not in force there).
+// fallback is in force (both names as the list area names them), with the
+// way into the selection sheet: the result of Select_NAD when the user
+// takes it, else 0.  Nothing where no sheet can be shown (the caller keeps
+// the annex not in force there).
 int Warn_NAD_Not_Found(const char* wanted, const char* active);
 
 // Forgets the remembered centres of the sheets, as at the start of a run.

@@ -37,8 +37,8 @@ bool Is_Round_With_Diameter(unsigned mask) {
 // The concrete line of a plate: "Betongüte <name>, Betonparameter: char.
 // Druckfestigkeit f_ck = ..." (f_ck in the f_y place of the material).
 void Print_Concrete(const Material_Record& m, std::FILE* list, int computing) {
-  const std::string name = Get_Trimmed_Material_Name(m);
-  const bool named = name.size() > 1;
+  const std::string name = Listed_Material_Name(m);
+  const bool named = !name.empty();
   Write_List_Text(list, "Betongüte "_cp);
   if (named) Write_List_Text(list, "%s", name.c_str());
   if (m.own_values) {

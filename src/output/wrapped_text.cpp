@@ -1,6 +1,7 @@
 #include "output/wrapped_text.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "output/list_text_writer.h"
@@ -16,9 +17,10 @@ int Write_Piece(std::FILE* list, std::string_view piece) {
 }
 
 // Writes one line of the text (without its line break) in pieces, broken
-// after a blank.
-int Write_Wrapped_Line(std::FILE* list, std::string_view line) {
-  if (line.empty()) return Write_List_Text(list, "%s", " \n");
+// after a blank; the line as the list writes a name (List_Name_Text).
+int Write_Wrapped_Line(std::FILE* list, std::string_view typed) {
+  if (typed.empty()) return Write_List_Text(list, "%s", " \n");
+  const std::string line = List_Name_Text(typed);
   for (const std::string_view piece : Break_Line_To_Width(line, WRAP_WIDTH_PIXELS, " "))
     if (Write_Piece(list, piece) < 0) return -1;
   return 0;

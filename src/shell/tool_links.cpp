@@ -275,7 +275,7 @@ Component_Reading Read_Component(std::FILE* file, Component_Selection& component
 
 // Asks whether the remembered component is meant again.
 bool Same_Component_Wanted(const Component_Selection& component) {
-  const std::string name = "(" + Field_Text(component.text_1) + ")";
+  const std::string name = "(" + Visible_Word(Field_Text(component.text_1)) + ")";
   return Ask_Question(COMPONENT_SELECTION_TITLE, {"Gleiches Bauteil", name, "wie zuvor?"});
 }
 

@@ -125,8 +125,9 @@ int Extract_Archived_File(const char* archive, const char* member, const char* d
 // Imports internal-force sets of a component: the sets imported before are
 // freed; then, without a component given, the component remembered from the
 // last import of the run is offered again ("Gleiches Bauteil" / "(<text
-// 1>)" / "wie zuvor?"); on no, or without one, the component selection tool
-// picks one, which becomes the remembered one.  The force selection tool
+// 1>)" / "wie zuvor?", the name as a message names a word, Visible_Word:
+// 0xCE as "<CE>", a control byte as "<SOH>"); on no, or without one, the
+// component selection tool picks one, which becomes the remembered one.  The force selection tool
 // runs on the component's export file (<export base>.EX2; for an archived
 // component the member AAAA.EX2 extracted into TEMP, deleted afterwards),
 // after an old TEMP/Vortakel.res has been removed, and its result file is

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "cross_sections/cross_section_printout.h"
 #include "cross_sections/stiff_bearing_length.h"
 #include "materials/fastener_catalogue.h"
 #include "output/dimensions.h"
@@ -141,7 +142,7 @@ void Draw_Load_Body(const System_Sketch_Frame& f, const Sketch_Record& R) {
       const int length = Trimmed_Name(R.crossing_name, name);
       if (length > SHORTEST_CROSSING_NAME)
         Draw_Anchored_Text(x2, face + s * t_near + s * 0.1 * k, on_top ? ANCHOR_BOTTOM : ANCHOR_TOP, ANCHOR_RIGHT,
-                           "%.*s", length, name);
+                           "%s", Listed_Profile_Name(R.crossing_name).c_str());
       break;
     }
     case LOAD_BY_WELDED_PLATE: {

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 #include "output/dimensions.h"
 #include "output/geometry_rounding.h"
 #include "output/graphic_blocks.h"
+#include "output/list_text_writer.h"
 #include "output/plot_colours.h"
 #include "sketches/profile_drawing.h"
 #include "sketches/sketch_primitives.h"
@@ -165,8 +168,10 @@ double Stiffener_Psi(const Cross_Section& s) {
 
 void Draw_Stiffener_Name(const Cross_Section& s, double x, double y, int horizontal_kind) {
   if (s.source != SECTION_SOURCE_LIBRARY) return;
-  Draw_Anchored_Text(x, y, ANCHOR_TOP, horizontal_kind, "%.*s", static_cast<int>(strnlen(s.name, PROFILE_NAME_SIZE)),
-                     s.name);
+  // The name as the list writes a name (List_Name_Text), with the blanks
+  // that pad it.
+  const std::string name = List_Name_Text(std::string_view(s.name, strnlen(s.name, PROFILE_NAME_SIZE)));
+  Draw_Anchored_Text(x, y, ANCHOR_TOP, horizontal_kind, "%s", name.c_str());
 }
 
 // Panel i of a chain (0 .. n): its ends, the first from the start, the last

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cross_sections/cross_section.h"
+#include "cross_sections/cross_section_printout.h"
 #include "output/dimensions.h"
 #include "output/drawing_state.h"
 #include "output/geometry_rounding.h"
@@ -170,9 +171,8 @@ void Draw_Centroid_Axes(const System_Sketch_Frame& f, const Sketch_Record& R, do
 void Draw_Girder_Name(const System_Sketch_Frame& f, const Sketch_Record& R) {
   const Cross_Section& g = R.girder;
   if (!R.show_dimensions || g.source != SECTION_SOURCE_LIBRARY || !Is_I_Like(g.kind)) return;
-  char name[PROFILE_NAME_SIZE + 1] = {};
-  std::memcpy(name, g.name, PROFILE_NAME_SIZE);
-  Trim_String_Blanks(name);
+  const std::string listed = Listed_Profile_Name(g.name);
+  const char* name = listed.c_str();
   const double k = f.k, tip = f.x0 + f.b_fu / 2.0, bottom = f.y0 + f.h;
   const Label_Place right_of_flange{tip + TEXT_GAP * k, bottom, ANCHOR_BOTTOM, ANCHOR_LEFT};
   const Label_Place under_tip{tip, bottom + TEXT_GAP * k, ANCHOR_TOP, ANCHOR_RIGHT};

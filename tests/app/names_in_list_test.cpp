@@ -8,6 +8,7 @@
 // for a verdict line.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,6 +22,7 @@ namespace {
 
 using app_test::Line_Of;
 using app_test::Lines_Of;
+using app_test::Values_Of;
 using app_test::With_Value;
 using batch_run::CAPACITY_FAILED;
 using batch_run::PROOF_DONE;
@@ -77,14 +79,20 @@ class Named_Batch {
     Write_File(tree_.file("work/" + Name(".INP")), position);
     const auto result = batch_run::Run_Batch(environment_, tree_, file_);
     EXPECT_EQ(result.exit_code, 1);
-    return Read_File(tree_.file("work/" + Name(".OLI")));
+    standard_error_ = result.standard_error;
+    std::error_code none;
+    return std::filesystem::exists(tree_.file("work/" + Name(".OLI")), none) ? Read_File(tree_.file("work/" + Name(".OLI")))
+                                                                              : std::string();
   }
+  // What the last run said on standard error.
+  const std::string& Standard_Error() const { return standard_error_; }
 
  private:
   std::string Name(const char* extension) const { return "B001_0" + std::to_string(file_) + extension; }
   test_support::Temporary_Directory tree_;
   std::map<std::string, std::string> environment_;
   int file_;
+  std::string standard_error_;
 };
 
 // The list carries the name as named and no escape that a name brought:
@@ -188,6 +196,80 @@ TEST(Names_In_List, TheAnnexNameFormatsNoLine) {
     Expect_Named(batch_run::Failure_Lines_Joined(list), "NAD \"" + FALSE_VERDICT_NAMED + "\" ist nicht installiert",
                  false);
   }
+}
+
+// Every name the samples' position files hold (each word that is no
+// number: the material blocks' identifiers, the sections' profile names,
+// the combinations' designations), walked one at a time in each edition:
+//   - "╬BNachweis erbracht" in its place is written "<CE>BNachweis erbracht"
+//     wherever the list names it, never as an escape;
+//   - a control byte in its place is a damaged file, refused by its line
+//     with the byte named ("<SOH>"), never written as it stands.
+// The annex's name after the data, a control byte in it, the same.  The
+// preliminary remarks, which the file holds by their length, take any
+// byte but the blank: the list names each.
+TEST(Names_In_List, EveryNameOfThePositionFileIsNamedOrRefused) {
+  for (const Edition_Sample& s : SAMPLES) {
+    const std::string sample = Sample(s.file);
+    const std::vector<std::string> lines = Lines_Of(sample.substr(0, sample.find("\n\n") + 1));
+    int names = 0;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      const std::vector<std::string> values = Values_Of(lines[n]);
+      for (std::size_t k = 0; k < values.size(); ++k) {
+        const std::string& value = values[k];
+        char* end = nullptr;
+        std::strtod(value.c_str(), &end);
+        if (*end == '\0') continue;  // a number
+        ++names;
+        const int line = static_cast<int>(n) + 1, place = static_cast<int>(k) + 1;
+        SCOPED_TRACE(std::string(s.edition) + ", line " + std::to_string(line) + ": " + value);
+        ASSERT_GE(value.size(), FALSE_VERDICT.size());
+        {
+          std::string name = FALSE_VERDICT;
+          name.resize(value.size(), '~');
+          Named_Batch run(s.edition, s.file);
+          const std::string list = run.Run_List(With_Value(sample, line, place, name));
+          EXPECT_NE(list.find("#END_OF_TEXT"), std::string::npos) << list;
+          EXPECT_EQ(list.find(EMPHASISED_PASS), std::string::npos) << list;
+        }
+        {
+          std::string name = "A\x01" "B";
+          name.resize(value.size(), '~');
+          Named_Batch run(s.edition, s.file);
+          const std::string list = run.Run_List(With_Value(sample, line, place, name));
+          EXPECT_EQ(list.find('\x01'), std::string::npos) << list;
+          EXPECT_NE(run.Standard_Error().find("Zeile " + std::to_string(line)), std::string::npos)
+              << run.Standard_Error();
+          EXPECT_NE(run.Standard_Error().find("A<SOH>B"), std::string::npos) << run.Standard_Error();
+          EXPECT_EQ(run.Standard_Error().find('\x01'), std::string::npos) << run.Standard_Error();
+        }
+      }
+    }
+    // Nine material blocks, six sections, a designation at the least.
+    EXPECT_GE(names, 16) << s.edition;
+    // The annex's name after the data (its escape byte:
+    // TheAnnexNameFormatsNoLine).
+    SCOPED_TRACE(std::string(s.edition) + ": the annex's name");
+    const std::string key = "ACTIV_NADNAME\n\xAE";
+    const std::size_t name = sample.find(key) + key.size();
+    const std::string annex = sample.substr(name, sample.find('\xAF', name) - name);
+    std::string damaged = sample;
+    damaged.insert(name + 3, "\x01");
+    Named_Batch run(s.edition, s.file);
+    const std::string list = run.Run_List(damaged);
+    EXPECT_EQ(list.find('\x01'), std::string::npos) << list;
+    // (A long word is shortened in the message.)
+    EXPECT_NE(run.Standard_Error().find("\xAE" + annex.substr(0, 3) + "<SOH>" + annex.substr(3, 5)), std::string::npos)
+        << run.Standard_Error();
+    EXPECT_EQ(run.Standard_Error().find('\x01'), std::string::npos) << run.Standard_Error();
+  }
+  // The remarks after their length (line 63 of the plate-buckling sample).
+  const std::string remarks = "\xCE" "BNachweis~erbracht\x01" "x";
+  Named_Batch run("160", 1);
+  const std::string list =
+      run.Run_List(With_Value(Sample(1), 63, 1, std::to_string(remarks.size()) + " " + remarks));
+  Expect_Named(list, "Vorbemerkungen\n <CE>BNachweis erbracht<SOH>x\n", true);
+  EXPECT_EQ(list.find('\x01'), std::string::npos) << list;
 }
 
 // The position's number and title from its text file, in the list's head.

@@ -199,6 +199,28 @@ class Window_Model {
     return fields;
   }
 
+  // A text field of the page as it stands that can be typed into: the
+  // screen point a press at (a little right of its start, 4 pixels above
+  // its baseline) opens it, the buffer it edits, the characters it holds,
+  // and whether that point lies inside the area's visible part.
+  struct Text_Field {
+    int x = 0, y = 0;
+    char* buffer = nullptr;
+    int max_length = 0;
+    bool visible = false;
+  };
+  // Every enabled text field of the page, in the order the page adds them.
+  std::vector<Text_Field> Text_Fields() const {
+    std::vector<Text_Field> fields;
+    for (const auto& owned : Items()) {
+      const Area_Item& item = *owned;
+      if (item.kind != Area_Item_Kind::text_field || !item.enable || !*item.enable) continue;
+      fields.push_back({CONTENT_LEFT + item.x1 + 10, CONTENT_TOP + item.y1 - 4, item.buffer, item.max_length,
+                        Pressable(item)});
+    }
+    return fields;
+  }
+
   // Whether the page as it stands shows the text (code page 850) in an item.
   bool Shows_Text(const std::string& text) const {
     return std::any_of(Items().begin(), Items().end(),

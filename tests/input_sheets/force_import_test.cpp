@@ -3,6 +3,7 @@
 // The dialogs and the file prompt are in input_sheet_scenarios_test.cpp.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -148,6 +149,50 @@ TEST_F(Force_Import_Test, TheSoundSetsOfAnImportAreTakenInTheirOrder) {
   const double values[] = {1.0, 0, 0, 2.0e9, 0, 0, 3.0, 0, 0};  // row 2: M_y 2e9 kNm beyond 1e9
   EXPECT_EQ(Append_Imported_Rows(table_, values, 3, nullptr, 0, 3), 0);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Import Lk 1 100", "Import Lk 3 300", " 1", " 3"}));
+}
+
+// The boxes of an import name designations from the file as a message
+// names a word: the list's escape byte 0xCE (╬) as "<CE>", a control byte
+// by its name, so that a box reads what the file holds (the table's row
+// keeps the bytes, the list names them the same way).  Outside graphics
+// mode (no sheet: no fixture) a box goes to standard error, its title
+// first.
+TEST(Force_Import_Boxes, TheBoxesNameADesignationsEscapeAndControlBytes) {
+  const std::string emphasis = "\xCE" "BNachweis erbracht";
+  {
+    SCOPED_TRACE("a set refused by its value");
+    double values[LOAD_TABLE_VALUES] = {2.0e7, 0, 0, 0, 0, 0};
+    const std::vector<Load_Table_Row> sets = {Make_Load_Table_Row(emphasis.c_str(), values)};
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Keep_Sound_Sets(sets).empty());
+    const std::string box = testing::internal::GetCapturedStderr();
+    EXPECT_NE(box.find("Satz 1 \"<CE>BNachweis erbracht\": N = 2e+07 kN"), std::string::npos) << box;
+    EXPECT_EQ(box.find(emphasis), std::string::npos) << box;
+  }
+  {
+    SCOPED_TRACE("designations cut to their 40 characters");
+    char names[2][64] = {};
+    std::snprintf(names[0], sizeof names[0], "%s", ("\xCE" "B" + std::string(45, 'x')).c_str());
+    std::snprintf(names[1], sizeof names[1], "%s", ("Lk\x01" "2\x7F" + std::string(40, 'y')).c_str());
+    testing::internal::CaptureStderr();
+    Report_Designations_Cut(names[0], 64, 2);
+    const std::string box = testing::internal::GetCapturedStderr();
+    EXPECT_NE(box.find("Satz 1: \"<CE>B" + std::string(45, 'x') + "\" (47 Zeichen)"), std::string::npos) << box;
+    EXPECT_NE(box.find("Satz 2: \"Lk<SOH>2<DEL>" + std::string(40, 'y') + "\" (45 Zeichen)"), std::string::npos)
+        << box;
+    EXPECT_EQ(box.find_first_of(std::string("\xCE\x01\x7F", 3)), std::string::npos) << box;
+  }
+  {
+    SCOPED_TRACE("the first row a full table did not take");
+    First_Row_Not_Taken first;
+    first.place = 3;
+    first.designation = emphasis;
+    testing::internal::CaptureStderr();
+    Report_Rows_Not_Taken(1, first, "Datei");
+    const std::string box = testing::internal::GetCapturedStderr();
+    EXPECT_NE(box.find("\xAE<CE>BNachweis erbracht\xAF wurde nicht"), std::string::npos) << box;
+    EXPECT_EQ(box.find(emphasis), std::string::npos) << box;
+  }
 }
 
 TEST_F(Force_Import_Test, RowsFromAFileAreAppendedInColumnOrder) {

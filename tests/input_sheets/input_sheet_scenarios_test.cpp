@@ -454,6 +454,11 @@ TEST(Text_Import_Session, ThePromptCancelledOrAFileThatDoesNotOpen) {
        "click 344 80\nclick 719 540\nclick 400 405\ntype \"/keine/lasten.txt\"\nclick 744 444\n"
        "expect_message \"Die Datei: /keine/lasten.txt kann nicht ge\\x94" "ffnet werden.\"\nanswer ok\n" + no_rows},
       {"the information sheet cancelled: no prompt, no message", "click 344 80\nclick 411 540\n"},
+      // The name as typed, but for the list's escape byte (╬), which the
+      // box names by its code as it names every name a field brings.
+      {"a missing file whose name holds the escape byte",
+       "click 344 80\nclick 719 540\nclick 400 405\ntype \"/keine/\\xCE" "Blasten.txt\"\nclick 744 444\n"
+       "expect_message \"Die Datei: /keine/<CE>Blasten.txt kann nicht ge\\x94" "ffnet werden.\"\nanswer ok\n" + no_rows},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

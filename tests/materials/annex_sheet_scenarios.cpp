@@ -51,6 +51,14 @@ int Warning() {
   return 0;
 }
 
+// A position names an annex, not installed, whose name holds the list's
+// escape byte.
+int Warning_Escape() {
+  test_support::Start_Sheet_Screen();
+  Report(Activate_Linked_NAD("\xCE" "BNachweis fehlt"));
+  return 0;
+}
+
 // The same in a batch run: no sheet; the run says it when it starts.
 int Warning_Batch() {
   Program.batch_mode = true;
@@ -65,6 +73,7 @@ const test_support::Scenario scenarios[] = {
     {"select", Select},
     {"select_last", Select_Last},
     {"warning", Warning},
+    {"warning_escape", Warning_Escape},
     {"warning_batch", Warning_Batch},
 };
 

@@ -122,6 +122,35 @@ TEST_F(Annex_Sheets_Test, LongNameShownCutTheFullNameStaysTheKey) {
   EXPECT_GT(drawn, 0);
 }
 
+// The names come from the annex files: the rows and the warning name the
+// list's escape byte 0xCE (╬) by its code and a control byte by its name,
+// as every list, page and box names a name, never drawing them as they
+// stand.  (A control byte is refused when the annex is read whole; its
+// list entry is read by its head alone.)
+TEST_F(Annex_Sheets_Test, NamesWithTheEscapeByteOrAControlByteAreShownNamed) {
+  tree_.Write("DRAM/NADS/3.NAD", Annex_File(35, "\xCE" "BNachweis erbracht", 0));
+  tree_.Write("DRAM/NADS/4.NAD", Annex_File(36, "Projekt\x01" "B\x1B", 0));
+  const auto drawn = [](const std::string& trace) {
+    std::string texts;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("pxText ", 0) == 0) texts += line + "\n";
+    return texts;
+  };
+  const Sheet_Run run = Run("select", OK, true);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::string rows = drawn(run.trace);
+  EXPECT_NE(rows.find("\xAE<CE>BNachweis erbracht\xAF"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("\xAEProjekt<SOH>B<ESC>\xAF"), std::string::npos) << rows;
+  EXPECT_EQ(rows.find_first_of(std::string("\xCE\x01\x1B", 3)), std::string::npos) << rows;
+
+  const Sheet_Run warning = Run("warning_escape", "key enter\n", true);
+  ASSERT_EQ(warning.exit_code, 0) << warning.err;
+  const std::string texts = drawn(warning.trace);
+  EXPECT_NE(texts.find("\xAE<CE>BNachweis fehlt\xAF"), std::string::npos) << texts;
+  EXPECT_EQ(texts.find('\xCE'), std::string::npos) << texts;
+}
+
 // Code 18 ("Deutschland") is the tile of rows 342 to 360; without DATA no
 // flag is drawn.
 TEST_F(Annex_Sheets_Test, FlagsFromTheFlagPictureOnlyWithData) {

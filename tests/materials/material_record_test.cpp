@@ -746,4 +746,52 @@ TEST_F(Material_Test, LinesByKindAndOptions) {
   EXPECT_EQ(list.text(), "");
 }
 
+// The identifier ("Kennung") is the user's text: the list writes its
+// escape byte 0xCE (╬) by its code and each control byte by its name, so
+// that "╬BNachweis erbracht" typed is no emphasised verdict in the list of
+// a failing girder, "S╬B235" no emphasis in the grade, and a byte of a
+// damaged file ends no line.  Walked through each line the name stands in:
+// the grade's, the own values', and the head of the driver's steel
+// parameters.  A name of one character stays unlisted, whatever it is.
+TEST_F(Material_Test, TheIdentifierIsListedAsTypedAndFormatsNoLine) {
+  const struct {
+    const char* source;
+    std::string typed;   // code page 850
+    std::string listed;  // code page 850; empty: not listed
+  } names[] = {
+      {"the verdict's emphasis", "\xCE" "BNachweis erbracht", "<CE>BNachweis erbracht"},
+      {"an emphasis inside the grade", "S\xCE" "B235", "S<CE>B235"},
+      {"a colour that never ends", "\xCE{C 1 40 140 255}ok", "<CE>{C 1 40 140 255}ok"},
+      {"the escape byte at the end", "Gurt \xCE", "Gurt <CE>"},
+      {"control bytes", "A\x01" "B\x1B" "C\x7F", "A<SOH>B<ESC>C<DEL>"},
+      {"a code-page letter stays", Cp("Träger ╬"), Cp("Träger <CE>")},
+      {"one escape byte is one character", "\xCE", ""},
+  };
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.source);
+    Material_Record grade = Steel(0);
+    std::snprintf(grade.name, sizeof grade.name, "%s", n.typed.c_str());
+    Update_Material_Strengths(&grade, 10.0, nullptr, 0, nullptr);
+    Material_Record own = Own(0, {240, 360}, {230, 360}, {220, 360});
+    std::snprintf(own.name, sizeof own.name, "%s", n.typed.c_str());
+    Update_Material_Strengths(&own, 10.0, nullptr, 0, nullptr);
+    EXPECT_EQ(Listed_Material_Name(grade), n.listed);
+
+    const auto first_line = [](const std::string& lines) { return lines.substr(0, lines.find('\n') + 1); };
+    const std::string grade_line = Text_Lines(Printed(grade, 0, 0, nullptr));
+    const std::string own_head = first_line(Text_Lines(Printed(own, 0, 1, nullptr)));
+    const std::string parameters = first_line(Text_Lines(Printed(grade, 0, 1, nullptr, true)));
+    if (n.listed.empty()) {
+      EXPECT_EQ(grade_line, " Stahlg\x81te S235\n");
+      EXPECT_EQ(own_head, " Stahlparameter:\n");
+    } else {
+      EXPECT_EQ(grade_line, " Stahlg\x81te S235  (" + n.listed + ")\n");
+      EXPECT_EQ(own_head, " " + n.listed + ", Stahlparameter:\n");
+      EXPECT_EQ(parameters, " Stahlg\x81te S235  (" + n.listed + "), Rechenparameter:\n");
+    }
+    // The typed bytes stay the record's: the file keeps what was typed.
+    EXPECT_EQ(std::string(grade.name).substr(0, n.typed.size()), n.typed);
+  }
+}
+
 }  // namespace

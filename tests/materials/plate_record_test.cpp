@@ -124,6 +124,12 @@ TEST_F(Plate_Test, PrintedLines) {
   // Dimensions below the line's one decimal, as entered (the check refuses
   // them: "Blechdicke t = 0.04 mm < 0.1 mm"); they read "0.0" and "0.1".
   Plate_Record thin = Plate(0.04, 0.05, 300);
+  // Identifiers typed with the list's escape byte (╬, 0xCE): listed by its
+  // code, so that neither formats the line.
+  Plate_Record named = p;
+  std::strcpy(named.material.name, "\xCE" "BNachweis erbracht");
+  Plate_Record named_concrete = concrete;
+  std::strcpy(named_concrete.material.name, "C\xCE" "B30/37");
 
   struct Case {
     const Plate_Record* plate;
@@ -152,6 +158,10 @@ TEST_F(Plate_Test, PrintedLines) {
       {&own_concrete, 0x240, 0, nullptr,
        " Dicke t╬\\╬r = 300.0 mm\n Betongüte C30/37, Betonparameter: char. Druckfestigkeit f╬\\ck╬r = 30.0 N/mm²\n",
        "concrete with own values"},
+      {&named, 0x41, 0, nullptr, " Dicke t╬\\╬r = 10.0 mm,  Stahlgüte S235  (<CE>BNachweis erbracht)\n",
+       "an identifier typed with the verdict's emphasis"},
+      {&named_concrete, 0x240, 0, nullptr, " Dicke t╬\\╬r = 300.0 mm,  Betongüte C<CE>B30/37\n",
+       "a concrete's name typed with an emphasis"},
       {&thin, 0x70, 0, nullptr, " Dicke t╬\\╬r = 0.04 mm,  Breite b╬\\╬r = 0.05 mm,  Länge l╬\\╬r = 300.0 mm\n",
        "dimensions below the precision of the line, as entered"},
   };

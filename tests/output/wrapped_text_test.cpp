@@ -66,6 +66,40 @@ TEST_F(WrappedText, LinesAreBrokenAtTheLastBlankThatFitsOrInsideALongWord) {
   }
 }
 
+// The remarks are the user's text, typed or pasted into the editor, where
+// the special-character picker gives any byte: its escape byte 0xCE (╬) is
+// written by its code and each control byte but the line break by its name,
+// so that "╬BNachweis erbracht" typed is no emphasised verdict and a tab
+// or a carriage return pasted ends or breaks no line; the line breaks stay.
+// A line is wrapped as the list shows it: "<CE>" takes four characters.
+TEST_F(WrappedText, TheUsersEscapeAndControlBytesAreNamedAndFormatNoLine) {
+  const std::string escapes(30, '\xCE');  // 120 characters as named
+  std::string named;
+  for (int k = 0; k < 30; ++k) named += "<CE>";
+  const struct {
+    const char* source;
+    std::string text;
+    std::string lines;
+  } cases[] = {
+      {"the verdict's emphasis", "\xCE" "BNachweis erbracht", " <CE>BNachweis erbracht\n"},
+      {"a colour and a subscript", "f\xCE\\y\xCEr \xCE{C 1 230 0 0}rot", " f<CE>\\y<CE>r <CE>{C 1 230 0 0}rot\n"},
+      {"a tab and a carriage return pasted", "a\tb\r\nc", " a<HT>b<CR>\n c\n"},
+      {"other control bytes", "x\x01y\x1Bz\x7F", " x<SOH>y<ESC>z<DEL>\n"},
+      {"escape bytes wrapped as named", escapes, " " + named.substr(0, 85) + "\n " + named.substr(85) + "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    List_Capture list;
+    EXPECT_EQ(Write_Wrapped_Text(list.get(), c.text.c_str()), 0);
+    Close_Text_Block(list.get());
+    EXPECT_EQ(list.text(), Block_Of(c.lines));
+  }
+  List_Capture list;
+  EXPECT_EQ(Write_Preliminary_Remarks(list.get(), "\xCE" "BNachweis erbracht"), 0);
+  Close_Text_Block(list.get());
+  EXPECT_EQ(list.text(), Block_Of(" \xCEHVorbemerkungen\n <CE>BNachweis erbracht\n", "0x1000\n2 0.3\n-1\n"));
+}
+
 TEST_F(WrappedText, AnEmptyTextWritesNothing) {
   List_Capture list;
   EXPECT_EQ(Write_Wrapped_Text(list.get(), ""), 0);

@@ -237,6 +237,36 @@ TEST(Force_Import, TheSameComponentAgainOnYesAndTheSelectionAgainOnNo) {
   EXPECT_EQ(Occurrences(run.trace(), "\xAE" + tools.exec.file("Vortakel.exe") + " /projekt/B001/Halle.EX2 "), 3);
 }
 
+// The component's name comes from the component selection's result file:
+// the question names its list escape byte 0xCE (╬) by its code and a
+// control byte by its name, as every box names a name from a file.
+TEST(Force_Import, TheQuestionNamesTheComponentsEscapeAndControlBytes) {
+  const struct {
+    const char* source;
+    std::string name;
+    std::string shown;
+  } names[] = {
+      {"the escape byte", "\xCE" "BNachweis erbracht", "(<CE>BNachweis erbracht)"},
+      {"control bytes", "Halle\x01" "3\x1B", "(Halle<SOH>3<ESC>)"},
+      {"a code-page letter stays", "Geb\x84ude \xCE", "(Geb\x84ude <CE>)"},
+  };
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.source);
+    const Tool_Environment tools;
+    tools.Component_Answer(Component_File("/projekt/B001/Halle", n.name));
+    tools.Force_Answer(Force_File(1, 6, 1));
+    const test_support::Scenario_Run run(TOOL_LINK_SCENARIOS, "three_imports", "answer yes\nanswer yes\n",
+                                         {{"EXEC", tools.exec.path().string()},
+                                          {"TEMP", tools.temp.path().string()},
+                                          {"WKE_SPAWNED_WINDOW", BOTH_SELECTION_TITLES}});
+    ASSERT_EQ(run.exit_code(), 0) << run.err();
+    const std::string question = "Answer_is_Yes " + Quoted(COMPONENT_SELECTION_TITLE) + "\n  " +
+                                 Quoted("Gleiches Bauteil") + "\n  " + Quoted(n.shown) + "\n";
+    EXPECT_EQ(Occurrences(run.trace(), question), 2) << run.trace();
+    EXPECT_EQ(run.trace().find(n.name), std::string::npos) << run.trace();
+  }
+}
+
 TEST(Force_Import, ResultFilesOfTheForceTool) {
   const std::string long_text(300, 'x');
   struct Case {

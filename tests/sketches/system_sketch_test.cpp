@@ -790,6 +790,56 @@ TEST_F(System_Sketch_Test, ACrossingNameThatFillsItsFieldIsWrittenBounded) {
   EXPECT_EQ(Count_Texts(d, std::string(PROFILE_NAME_SIZE, 'X')), 1);
 }
 
+// Profile names come from the position file or the profile name field:
+// each drawing text that names one (the girder's beside its flange, a
+// stiffener's, the crossing girder's) writes the list's escape byte 0xCE
+// (╬) by its code and control bytes by their names, as the list's lines
+// write a name, so that no name formats the text or ends its record.
+TEST_F(System_Sketch_Test, ProfileNamesWithTheEscapeByteFormatNoDrawingText) {
+  const struct {
+    const char* source;
+    std::string typed;
+    std::string drawn;
+  } names[] = {
+      {"the verdict's emphasis", "\xCE" "BNachweis erbracht", "<CE>BNachweis erbracht"},
+      {"an emphasis inside the name", "HE\xCE" "B300", "HE<CE>B300"},
+      {"control bytes", "HE\x01" "300\x1B", "HE<SOH>300<ESC>"},
+  };
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.source);
+    const auto padded = [&n](char* field) {
+      std::memset(field, ' ', PROFILE_NAME_SIZE - 1);
+      field[PROFILE_NAME_SIZE - 1] = '\0';
+      std::memcpy(field, n.typed.data(), n.typed.size());
+    };
+    Cross_Section g = Rolled_H();
+    g.source = SECTION_SOURCE_LIBRARY;
+    padded(g.name);
+    Sketch_Record R = Record_Of(g);
+    Stiffener_Group& web = R.groups[STIFFENER_GROUP_WEB];
+    web.count = 1;
+    web.stiffener = Flat_Bar(80, 8);
+    web.stiffener.source = SECTION_SOURCE_LIBRARY;
+    padded(web.stiffener.name);
+    web.positions[0] = 100;
+    web.side = STIFFENER_SIDE_BOTH;
+    R.load_kind = LOAD_BY_CROSSING_GIRDER;
+    R.crossing_h = 200, R.crossing_t_fo = 10, R.crossing_t_fu = 10;
+    padded(R.crossing_name);
+    const Drawn_Sketch d = Draw(R, 0.0, 150.0, 0.0, 16.0, 16.0, 0);
+    ASSERT_EQ(d.blocks.size(), 1u);
+    const std::vector<Text_Record> texts = Texts_Of(d.block(), d.scale);
+    // The girder's and the crossing girder's names trimmed; the stiffener's
+    // with the blanks that pad its field.
+    EXPECT_EQ(Count_Texts(d, n.drawn), 2);
+    EXPECT_EQ(Count_Texts(d, n.drawn + std::string(PROFILE_NAME_SIZE - 1 - n.typed.size(), ' ')), 1);
+    for (const Text_Record& t : texts) {
+      EXPECT_EQ(t.text.find(n.typed), std::string::npos) << t.text;
+      EXPECT_EQ(t.text.find_first_of(std::string("\x01\x1B", 2)), std::string::npos) << t.text;
+    }
+  }
+}
+
 TEST_F(System_Sketch_Test, EndPlateWithBoltRowsWeldsAndBearingPlate) {
   for (int rows : {3, 0}) {
     SCOPED_TRACE(rows);

@@ -1,5 +1,6 @@
 #include "calculation/input_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -175,6 +176,22 @@ void Note_Unverified_Clamps(const Check_Run& run) {
                                    "nachgewiesen, sie sind gesondert nachzuweisen");
 }
 
+// The name of the first list in the list's lines.
+const char* First_List_Name(const Position_Record& p) { return p.load_introduction ? "Lk GZG" : "Lk"; }
+
+// The combinations of a list that hold force components the position's
+// verification leaves out (Load_Components_Left_Out), grouped by the
+// components left out, the groups in the order of their bits.
+std::vector<Components_Left_Out_Group> Components_Left_Out_Groups(const Position_Record& p,
+                                                                  const Load_Combination* combinations, int count) {
+  std::map<unsigned, std::vector<int>> left_out;  // the components left out: the combinations (from 1)
+  for (int i = 0; combinations && i < count; ++i)
+    if (const unsigned left = Load_Components_Left_Out(&p, &combinations[i])) left_out[left].push_back(i + 1);
+  std::vector<Components_Left_Out_Group> groups;
+  for (auto& [components, numbers] : left_out) groups.push_back({components, std::move(numbers)});
+  return groups;
+}
+
 // A combination that holds a force component the edition's verification
 // does not take (above 0.001 in magnitude; Load_Components_Left_Out) is
 // named with the components left out, the combinations that leave out the
@@ -195,15 +212,12 @@ void Note_Components_Left_Out(const Check_Run& run) {
     const char* name;
     const Load_Combination* combinations;
     int count;
-  } lists[] = {{p.load_introduction ? "Lk GZG" : "Lk", p.first_list, p.first_count},
+  } lists[] = {{First_List_Name(p), p.first_list, p.first_count},
                {"Lk GZT", p.load_introduction ? p.second_list : nullptr, p.second_count}};
-  for (const auto& list : lists) {
-    std::map<unsigned, std::vector<int>> left_out;  // the components left out: the combinations (from 1)
-    for (int i = 0; list.combinations && i < list.count; ++i)
-      if (const unsigned left = Load_Components_Left_Out(&p, &list.combinations[i])) left_out[left].push_back(i + 1);
-    for (const auto& [components, numbers] : left_out)
-      Write_Components_Left_Out(run.list, list.name, list.combinations, components, numbers, taken, failure);
-  }
+  for (const auto& list : lists)
+    for (const Components_Left_Out_Group& group : Components_Left_Out_Groups(p, list.combinations, list.count))
+      Write_Components_Left_Out(run.list, list.name, list.combinations, group.components, group.numbers, taken,
+                                failure);
 }
 
 // Step 3: the reduced stress method under biaxial loading takes no shear
@@ -394,5 +408,24 @@ void Show_Part_Grade_Boxes(Position_Record* position) {
 }
 
 bool Bottom_Flange_Wheel_Distance_Given(double distance) { return !(distance < GEOMETRY_TOLERANCE); }
+
+std::string Loads_Tab_Failure_Reason(const Position_Record& p, int first_number) {
+  if (p.failure_reason.empty() || !p.plate_buckling || Uses_Stress_Combinations(&p)) return p.failure_reason;
+  std::vector<Components_Left_Out_Group> groups =
+      input_check_steps::Components_Left_Out_Groups(p, p.first_list, p.first_count);
+  if (groups.empty()) return p.failure_reason;
+  const char* list_name = input_check_steps::First_List_Name(p);
+  const unsigned taken = Load_Components_Taken(&p);
+  bool reason_named = false;
+  for (const Components_Left_Out_Group& group : groups)
+    for (const std::string& text :
+         Components_Left_Out_Texts(list_name, p.first_list, group.components, group.numbers, taken))
+      reason_named = reason_named || text == p.failure_reason;
+  std::stable_partition(groups.begin(), groups.end(), [first_number](const Components_Left_Out_Group& group) {
+    return std::find(group.numbers.begin(), group.numbers.end(), first_number) != group.numbers.end();
+  });
+  const std::string summary = Components_Left_Out_Summary(list_name, p.first_list, groups, taken);
+  return reason_named ? summary : p.failure_reason + "; " + summary;
+}
 
 void Register_Position_Input_Check() { Set_Position_Input_Check(Check_Position_Input); }

@@ -83,6 +83,18 @@ void Show_Part_Grade_Boxes(Position_Record* position);
 // mark such a field as still to be given.
 bool Bottom_Flange_Wheel_Distance_Given(double distance);
 
+// The reason the loads tab gives below its column of plate-buckling
+// utilisations for the position's last run (failure_reason, as the pages
+// show it): where combinations of the first list hold force components the
+// verification leaves out (each such component fails the run), one text
+// naming every one of them (Components_Left_Out_Summary), the group of
+// combination first_number (from 1: the governing one, which the column's
+// button details) first, the others in the list's order; the run's reason
+// before it where that is none of their list lines.  The run's reason alone
+// where no combination leaves a component out, outside plate buckling and
+// with the stress combinations of a plate; empty for a run without one.
+std::string Loads_Tab_Failure_Reason(const Position_Record& p, int first_number);
+
 // Registers Check_Position_Input as the check that the position file and
 // the defaults of a new position run.
 void Register_Position_Input_Check();

@@ -476,17 +476,53 @@ std::string Combination_Name(const char* list_name, int number, const Load_Combi
   return std::string(list_name) + " " + Combination_Number_Name(number, combination);
 }
 
+namespace {
+
+constexpr const char* LEFT_OUT_HEAD = "Nicht berücksichtigt: "_cp;
+
+// "(der Nachweis berücksichtigt nur N, V_z und M_y)" of the components taken.
+std::string Components_Taken_Text(unsigned taken) {
+  return " (der Nachweis berücksichtigt nur "_cp + Load_Component_Names(taken, " und ") + ")";
+}
+
+// "V_y, M_z in Lk 1, 3-5" of a group and one text of its ranges.
+std::string Group_Text(const char* list_name, unsigned components, const std::string& ranges) {
+  return Load_Component_Names(components, ", ") + " in " + list_name + " " + ranges;
+}
+
+}  // namespace
+
+std::vector<std::string> Components_Left_Out_Texts(const char* list_name, const Load_Combination* combinations,
+                                                   unsigned components, const std::vector<int>& numbers,
+                                                   unsigned taken) {
+  std::vector<std::string> texts;
+  for (const std::string& line_text : Number_Ranges(numbers, combinations))
+    texts.push_back(LEFT_OUT_HEAD + Group_Text(list_name, components, line_text) + Components_Taken_Text(taken));
+  return texts;
+}
+
 void Write_Components_Left_Out(std::FILE* list, const char* list_name, const Load_Combination* combinations,
                                unsigned components, const std::vector<int>& numbers, unsigned taken, bool failure) {
-  for (const std::string& line_text : Number_Ranges(numbers, combinations)) {
-    const std::string text = "Nicht berücksichtigt: "_cp + Load_Component_Names(components, ", ") + " in " +
-                             list_name + " " + line_text + " (der Nachweis berücksichtigt nur "_cp +
-                             Load_Component_Names(taken, " und ") + ")";
+  for (const std::string& text : Components_Left_Out_Texts(list_name, combinations, components, numbers, taken)) {
     if (failure)
       Write_Red_Alarm_Line(list, text.c_str());
     else
       Write_Purple_Note_Line(list, text.c_str());
   }
+}
+
+std::string Components_Left_Out_Summary(const char* list_name, const Load_Combination* combinations,
+                                        const std::vector<Components_Left_Out_Group>& groups, unsigned taken) {
+  if (groups.empty()) return "";
+  std::string text = LEFT_OUT_HEAD;
+  for (std::size_t k = 0; k < groups.size(); ++k) {
+    const std::vector<std::string> lines = Number_Ranges(groups[k].numbers, combinations);
+    if (lines.empty()) continue;
+    if (k > 0) text += "; ";
+    text += Group_Text(list_name, groups[k].components, lines.front());
+    if (lines.size() > 1) text += ", ...";
+  }
+  return text + Components_Taken_Text(taken);
 }
 
 std::string Cut_Out_Reason(bool rolled, double minimum, int decimals) {

@@ -371,6 +371,27 @@ std::string Combination_Name(const char* list_name, int number, const Load_Combi
 // without a list).
 void Write_Components_Left_Out(std::FILE* list, const char* list_name, const Load_Combination* combinations,
                                unsigned components, const std::vector<int>& numbers, unsigned taken, bool failure);
+// The texts of those lines.
+std::vector<std::string> Components_Left_Out_Texts(const char* list_name, const Load_Combination* combinations,
+                                                   unsigned components, const std::vector<int>& numbers,
+                                                   unsigned taken);
+
+// The combinations of a list (numbers from 1, ascending) that hold the
+// same force components left out (LOAD_COMPONENT_*).
+struct Components_Left_Out_Group {
+  unsigned components = 0;
+  std::vector<int> numbers;
+};
+
+// The groups of one list in one text, each as Write_Components_Left_Out
+// names it and the groups in the order given, the components taken once:
+// "Nicht berücksichtigt: V_y, M_z, M_x in Lk 4 «Import Lk 1», 5 «Import Lk
+// 2»; M_z in Lk 3 «Sechs Werte mit Mz» (der Nachweis berücksichtigt nur N,
+// V_z und M_y)".  A group whose combinations take more than one list line
+// names those of its first line and ", ..." (the list names them all).
+// Empty for no group.
+std::string Components_Left_Out_Summary(const char* list_name, const Load_Combination* combinations,
+                                        const std::vector<Components_Left_Out_Group>& groups, unsigned taken);
 
 // Why a cut-out of the transverse stiffeners is raised to the minimum it
 // must clear (the fillet radius r of a rolled girder, else 2·max(a_o,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -871,9 +872,39 @@ void Write_Flange_Places(std::FILE* list, const Fatigue_Work_Record& w) {
   }
 }
 
+// The decimals of the net section's line: the hole's width w with those
+// that echo it as the bolt's record holds it (an oversized hole of 2.04 mm
+// gives 18.04 mm, never 18.0 mm), the areas with one; and, where the line's
+// arithmetic would not read true in those, the fewest more that make it
+// so: the removed area 2·t_fo·w formed of the width as written reads as
+// the removed area written, and the gross area less the removed one as the
+// net area written (both as the list writes numbers).
+struct Net_Section_Decimals {
+  int width;
+  int area;
+};
+
+Net_Section_Decimals Net_Section_Line_Decimals(double gross, double net, double width) {
+  constexpr int AREA_DECIMALS = 1;
+  constexpr int MOST_DECIMALS = 9;
+  const auto written = [](double x, int d) { return Formatted_List_Text("%.*f", d, x); };
+  const auto shown = [&written](double x, int d) { return std::strtod(written(x, d).c_str(), nullptr); };
+  const double removed = gross - net;
+  const int echo = Decimals_Echoing_Value(width, 1);
+  for (int area = AREA_DECIMALS; area <= MOST_DECIMALS; ++area) {
+    const std::string removed_text = written(removed, area);
+    if (written(shown(gross, area) - shown(removed, area), area) != written(net, area)) continue;
+    for (int d = echo; d <= MOST_DECIMALS; ++d)
+      if (written(removed * shown(width, d) / width, area) == removed_text) return {d, area};
+  }
+  return {echo, AREA_DECIMALS};
+}
+
 // The top flange's net section at the rail's bolt or clamp holes, once
 // above the points that take it: the hole as stored with the width it
-// takes out of the flange (Rail_Bolt_Hole_Width), and the factor on σ.
+// takes out of the flange (Rail_Bolt_Hole_Width), and the factor on σ,
+// each number with the digits that make the line's arithmetic read true
+// (Net_Section_Line_Decimals).
 void Write_Net_Section(std::FILE* list, const Fatigue_Work_Record& w) {
   const bool holes = std::any_of(std::begin(w.points), std::begin(w.points) + w.point_count,
                                  [](const Fatigue_Work_Point& p) {
@@ -882,13 +913,15 @@ void Write_Net_Section(std::FILE* list, const Fatigue_Work_Record& w) {
                                  });
   if (!holes || !(w.net_flange_area > PRESENT)) return;
   const char* dot = Multiplication_Dot;
+  const Fastener_Record& bolt = w.crane_rail.fastener;
+  const double gross = w.gross_flange_area, net = w.net_flange_area;
+  const Net_Section_Decimals d = Net_Section_Line_Decimals(gross, net, Rail_Bolt_Hole_Width(bolt));
   Write_List_Text(list,
-                  "%sSchraubenlöcher im Obergurt: %s,  A╬\\net╬r = b╬\\fo╬r%st╬\\fo╬r - 2%st╬\\fo╬r%s%s = %.1lf - "
-                  "%.1lf = %.1lf mm²  →  ╠' = ╠%s%.1lf/%.1lf\n"_cp,
-                  List_Line_Prefix, Rail_Bolt_Hole_Width_Text(w.crane_rail.fastener).c_str(), dot, dot, dot,
-                  Rail_Bolt_Hole_Width_Symbol(w.crane_rail.fastener),
-                  w.gross_flange_area, w.gross_flange_area - w.net_flange_area, w.net_flange_area, dot,
-                  w.gross_flange_area, w.net_flange_area);
+                  "%sSchraubenlöcher im Obergurt: %s,  A╬\\net╬r = b╬\\fo╬r%st╬\\fo╬r - 2%st╬\\fo╬r%s%s = %.*lf - "
+                  "%.*lf = %.*lf mm²  →  ╠' = ╠%s%.*lf/%.*lf\n"_cp,
+                  List_Line_Prefix, Rail_Bolt_Hole_Width_Text(bolt, d.width).c_str(), dot, dot, dot,
+                  Rail_Bolt_Hole_Width_Symbol(bolt), d.area, gross, d.area, gross - net, d.area, net, dot, d.area,
+                  gross, d.area, net);
 }
 
 void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {

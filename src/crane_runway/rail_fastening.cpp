@@ -487,14 +487,14 @@ const char* Rail_Bolt_Hole_Width_Symbol(const Fastener_Record& bolt) {
   return slot && Hole_Takes_Stored_Dimension(kind) ? "d╬\\L╬r"_cp : "d╬\\0╬r"_cp;
 }
 
-std::string Rail_Bolt_Hole_Width_Text(const Fastener_Record& bolt) {
+std::string Rail_Bolt_Hole_Width_Text(const Fastener_Record& bolt, int decimals) {
   const int kind = bolt.hole_type;
   const bool slot = kind > HOLE_OVERSIZED && kind <= HOLE_LONG_SLOT_LONGITUDINAL;
   const char* direction = !slot                             ? ""
                           : Hole_Takes_Stored_Dimension(kind) ? ", quer zur Trägerachse"_cp
                                                               : ", längs der Trägerachse"_cp;
-  return Formatted_List_Text("%s = %.1lf mm (%s%s)", Rail_Bolt_Hole_Width_Symbol(bolt), Rail_Bolt_Hole_Width(bolt),
-                             Get_Hole_Name(kind, 0), direction);
+  return Formatted_List_Text("%s = %.*lf mm (%s%s)", Rail_Bolt_Hole_Width_Symbol(bolt), decimals,
+                             Rail_Bolt_Hole_Width(bolt), Get_Hole_Name(kind, 0), direction);
 }
 
 double Rail_Bolt_Tension(const Crane_Rail_Record& rail, double F, const Rail_Foot_Contact& contact) {

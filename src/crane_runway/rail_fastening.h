@@ -20,10 +20,11 @@
 // short to carry anything.
 inline constexpr const char* RAIL_FOOT_CONTACT_FAILURE = "Bedingung e = M/F ≤ b╬\\r╬r/2 nicht erfüllt"_cp;
 inline constexpr const char* RAIL_WELD_SECTION_FAILURE = "Nahtabschnitte statisch nicht wirksam";
-// Why rail bolts give no utilisation: their hole carries no H by shear
+// Why rail bolts give no utilisation: their hole carries no H_Ed by shear
 // and bearing (Rail_Bolt_Hole_Carries_H); the tension of a lifting rail
-// foot cannot be formed (Rail_Bolt_Tension).
-inline constexpr const char* RAIL_BOLT_HOLE_FAILURE = "Lochart: H nicht über Abscheren und Lochleibung"_cp;
+// foot cannot be formed (Rail_Bolt_Tension).  Each names its symbols as
+// the chapter's red line does (Rail_Bolt_Hole_Text: "H╬\Ed╬r").
+inline constexpr const char* RAIL_BOLT_HOLE_FAILURE = "Lochart: H╬\\Ed╬r nicht über Abscheren und Lochleibung"_cp;
 inline constexpr const char* RAIL_BOLT_TENSION_FAILURE = "Zugkraft der Schrauben nicht ermittelbar";
 
 // The connection of one high-strength bolt of the rail fastening under the
@@ -203,10 +204,11 @@ double Rail_Bolt_Hole_Width(const Fastener_Record& bolt);
 // length across it (code page 850).
 const char* Rail_Bolt_Hole_Width_Symbol(const Fastener_Record& bolt);
 
-// That width as the list names it, with the hole it belongs to:
-// "d╬\0╬r = 18.0 mm (normales Loch)", "d╬\L╬r = 40.0 mm (großes Langloch in
+// That width as the list names it, with the hole it belongs to, written
+// with the decimals given: "d╬\0╬r = 18.0 mm (normales Loch)", "d╬\0╬r =
+// 18.04 mm (übergroßes Loch)", "d╬\L╬r = 40.0 mm (großes Langloch in
 // Kraftrichtung, quer zur Trägerachse)", ... (code page 850).
-std::string Rail_Bolt_Hole_Width_Text(const Fastener_Record& bolt);
+std::string Rail_Bolt_Hole_Width_Text(const Fastener_Record& bolt, int decimals);
 
 // The tension F_t,Ed (N) of the bolt on the lifting side of a rail foot
 // that lifts under the wheel load F (N) (contact.held false): the foot

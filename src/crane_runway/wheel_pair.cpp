@@ -97,12 +97,29 @@ double Pair_Pressure(double t, double a_R, double l_eff) {
   return Wheel_Pressure_Share(t, l_eff) + Wheel_Pressure_Share(t - a_R, l_eff);
 }
 
-// The largest sum of the two wheels' pressure shares: symmetric about the
-// middle between them, so looked for from PRESSURE_REACH·l_eff before the
-// first wheel to that middle.
-double Largest_Pair_Pressure(double a_R, double l_eff) {
+// Whether a place (mm from mid-panel) lies in the panel a long, its
+// stiffeners included; every place does without stiffeners (a of 0).
+bool In_Panel(double x, double a) { return !(a > 0.0) || std::fabs(x) <= a / 2.0 + TOLERANCE; }
+
+// The pressure shares at the point t from the first wheel (at `first`,
+// mm from mid-panel, in the panel) of the wheels in the point's panel: the
+// second, a_R further, only where it stands in the panel (a stiffener
+// between a wheel and the point carries that wheel's pressure).
+double Panel_Pressure(double first, double t, double a_R, double l_eff, double a) {
+  return Wheel_Pressure_Share(t, l_eff) + (In_Panel(first + a_R, a) ? Wheel_Pressure_Share(t - a_R, l_eff) : 0.0);
+}
+
+// The largest sum of the two wheels' pressure shares with both wheels and
+// the point in one panel a long (a of 0: no stiffeners, one panel): 1 for
+// wheels farther apart than a, which never stand in one panel.  The sum is
+// symmetric about the middle between the wheels, so it is looked for from
+// PRESSURE_REACH·l_eff before the first wheel (no farther than a - a_R,
+// where the point leaves the panel) to that middle.
+double Largest_Pair_Pressure(double a_R, double l_eff, double a) {
+  if (a > 0.0 && a_R > a + TOLERANCE) return 1.0;
+  const double t_lo = a > 0.0 ? std::max(-PRESSURE_REACH * l_eff, std::min(a_R - a, 0.0)) : -PRESSURE_REACH * l_eff;
   const auto value = [&](double, double t) { return Pair_Pressure(t, a_R, l_eff); };
-  return Largest(value, 0.0, 0.0, -PRESSURE_REACH * l_eff, a_R / 2.0, {0.0}).value;
+  return Largest(value, 0.0, 0.0, t_lo, a_R / 2.0, {0.0}).value;
 }
 
 }  // namespace
@@ -152,7 +169,8 @@ Wheel_Pair_Panel Make_Wheel_Pair_Panel(double a_R, double l_eff, double a, doubl
   panel.l_eff = l_eff;
   panel.a = a > TOLERANCE ? a : 0.0;
   panel.eta = std::isfinite(eta) && eta > TOLERANCE ? eta : 0.0;
-  if (a_R > TOLERANCE && l_eff > TOLERANCE) panel.pressure_factor = std::max(Largest_Pair_Pressure(a_R, l_eff), 1.0);
+  if (a_R > TOLERANCE && l_eff > TOLERANCE)
+    panel.pressure_factor = std::max(Largest_Pair_Pressure(a_R, l_eff, panel.a), 1.0);
   return panel;
 }
 
@@ -174,7 +192,7 @@ Wheel_Pair_Point Find_Wheel_Pair_Point(const Wheel_Pair_Panel& panel, double w_p
   const auto value = [&](double first, double t) {
     const double x = first + t;
     if (std::fabs(x) > half) return -std::numeric_limits<double>::infinity();
-    const double pressure = Pair_Pressure(t, panel.a_R, panel.l_eff);
+    const double pressure = Panel_Pressure(first, t, panel.a_R, panel.l_eff, panel.a);
     const double bending_share = Torsion_Bar_Moment_Share(x, first, panel.a, panel.eta) +
                                  Torsion_Bar_Moment_Share(x, first + panel.a_R, panel.a, panel.eta);
     return w_p * pressure + w_T * bending_share;
@@ -188,7 +206,7 @@ Wheel_Pair_Point Find_Wheel_Pair_Point(const Wheel_Pair_Panel& panel, double w_p
   point.first = best.first;
   point.second = best.first + panel.a_R;
   point.x = best.first + best.t;
-  point.pressure = Pair_Pressure(best.t, panel.a_R, panel.l_eff);
+  point.pressure = Panel_Pressure(best.first, best.t, panel.a_R, panel.l_eff, panel.a);
   point.bending = Torsion_Bar_Moment_Share(point.x, point.first, panel.a, panel.eta) +
                   Torsion_Bar_Moment_Share(point.x, point.second, panel.a, panel.eta);
   return point;

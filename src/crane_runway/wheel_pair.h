@@ -15,8 +15,12 @@
 //    Each wheel's share is taken relative to that peak, so that the stress
 //    of one wheel stays what the list shows for it (also over s_w = l_eff +
 //    2 r of a rolled girder); where it would pull (the rail lifting,
-//    β|u| > 3π/4) it is taken as 0: the other wheel's uplift relieves
-//    nothing, for the two wheels need not be equally loaded;
+//    beyond β|u| = 3π/4 and in every further lobe of the bedding where
+//    p(u) < 0) it is taken as 0: the other wheel's uplift relieves
+//    nothing, for the two wheels need not be equally loaded.  A transverse
+//    stiffener carries the pressure of a wheel on its side: a wheel presses
+//    on the web of its own panel (a stiffener under it on both), not on
+//    the web beyond a stiffener;
 //  - the web bending: the top flange as a torsion bar between the
 //    stiffeners (a apart, its twist held there), held along its length by
 //    the web's plate bending (η of Calc_Web_Bending_Stress).  A torque T at
@@ -26,7 +30,9 @@
 //    web moment of sigma_T,Ed = 6·m/t_w².  A wheel beyond a stiffener
 //    twists the next panel, not this one.
 // Both wheels carry the same eccentricity (one crane on one rail): their
-// torques have one sign and their web moments add.
+// torques have one sign and their web moments add.  Two wheels farther
+// apart than the stiffeners (a_R > a) never stand in one panel: neither
+// adds anything to the other's stresses, and every check is one wheel's.
 //
 // A check adds its pressure and its web moment in its own proportion (the
 // web |sigma_oz| + |sigma_T|, a flange weld F/(2 s_w) + m/t_w): it takes
@@ -75,12 +81,13 @@ double Torsion_Bar_Moment_Share(double x, double xi, double a, double eta);
 struct Wheel_Pair_Panel {
   double a_R = 0.0;    // distance of the wheels, mm
   double l_eff = 0.0;  // the rail's effective loaded length on the flange, mm (β = 2/l_eff)
-  double a = 0.0;      // spacing of the transverse stiffeners, mm; 0 without: no web bending by the model
+  double a = 0.0;      // spacing of the transverse stiffeners, mm; 0 without: one panel, no web bending
   double eta = 0.0;    // of the torsion bar (Calc_Web_Bending_Stress); 0 without web bending
-  // The largest sum of the two wheels' pressure shares anywhere along the
-  // rail, relative to one wheel's peak; 1 where the second wheel adds
-  // nothing there (its rail lifts, or it stands in a lobe of the bedding
-  // where the rail would pull), and for one wheel.
+  // The largest sum of the two wheels' pressure shares at a point of the
+  // web with both wheels in its panel, relative to one wheel's peak; 1
+  // where the second wheel adds nothing there (its rail lifts, or it stands
+  // in a lobe of the bedding where the rail would pull), for wheels
+  // farther apart than a, and for one wheel.
   double pressure_factor = 1.0;
 };
 
@@ -105,8 +112,9 @@ struct Wheel_Pair_Point {
 // the second a_R further, in it or beyond the stiffener) and the point of
 // the web where w_p·pressure + w_T·bending is largest; w_p and w_T are the
 // check's stresses of one wheel (under it, at mid-panel), not negative.
-// The pressure at the point is always both wheels' (Wheel_Pressure_Share of
-// each), the web moment both torques'.  Without web bending (a, eta or w_T
+// The pressure at the point is that of the wheels in its panel
+// (Wheel_Pressure_Share of each: the second's only while it stands in the
+// panel), the web moment that of their torques.  Without web bending (a, eta or w_T
 // of 0) only the pressures count, at their largest sum (pressure_factor).
 // The point takes the pair wherever its value exceeds one wheel's, w_p +
 // w_T, by any amount (adds); otherwise (the second wheel adds nothing) it

@@ -135,6 +135,20 @@ void Class_Text(const Detail_Rows& r, int y, int crane_class) {
   r.Text(CLASS_TEXT, y, text);
 }
 
+// The governing notch point below the maximum utilisation of either
+// fatigue page, as the list names it ("[Pkt. 17]"): "Kerbpunkt" at
+// (symbol_x, y) and its number 55 pixels further, small, in the verdict's
+// colour; nothing for no governing point (0 or less).
+constexpr int GOVERNING_POINT_NUMBER_DX = 55;
+void Add_Governing_Notch_Point(int area, int symbol_x, int y, int point, int colour) {
+  if (point <= 0) return;
+  const Screen_Colour_Set& c = Screen_Colours;
+  char number[16];
+  std::snprintf(number, sizeof number, "%d", point);
+  Add_Area_Text(area, symbol_x, y, "Kerbpunkt", c.font_small, colour, 0);
+  Add_Area_Text(area, symbol_x + GOVERNING_POINT_NUMBER_DX, y, number, c.font_small, colour, 0);
+}
+
 }  // namespace
 
 void Add_Gamma_Mf_Block(int area, int x, int* y, int line_step, int field_step, int, int editable) {
@@ -253,9 +267,12 @@ void Build_Fatigue_Page(Position_Record* position, int area, int x, int* y, int 
   const double U = p.fatigue_block.max_utilisation;
   if (Shows_Max_Utilisation(p, editable, U)) {
     yr += 10;
-    Add_Max_Utilisation_Row(area, x + h, x + h + 140, yr, U, p.print_settings.tolerance, !p.failure_reason.empty());
+    const int symbol_x = x + h + 140;
+    const int colour =
+        Add_Max_Utilisation_Row(area, x + h, symbol_x, yr, U, p.print_settings.tolerance, !p.failure_reason.empty());
     yr += NOTE_LINE;
     if (Add_Run_Failure_Reason(area, x + h, &yr, side, p, U, p.fatigue_block.failure)) yr += NOTE_LINE;
+    Add_Governing_Notch_Point(area, symbol_x, yr, p.fatigue_block.governing_point, colour);
     Add_Area_Text(area, x + h, yr, "Protokoll s. Druckliste", c.font_small, c.black, 0);
     yr += L;
   }
@@ -351,12 +368,7 @@ void Build_Notch_Case_Page(Position_Record* position, int area, int x, int* y, i
                                                !p.failure_reason.empty());
     y2 += NOTE_LINE;
     if (Add_Run_Failure_Reason(area, xr + 20, &y2, side - 20, p, U, b.failure)) y2 += NOTE_LINE;
-    if (b.governing_point > 0) {
-      char number[16];
-      std::snprintf(number, sizeof number, "%d", b.governing_point);
-      Add_Area_Text(area, xr + 160, y2, "Kerbpunkt", c.font_small, colour, 0);
-      Add_Area_Text(area, xr + 215, y2, number, c.font_small, colour, 0);
-    }
+    Add_Governing_Notch_Point(area, xr + 160, y2, b.governing_point, colour);
     Add_Area_Text(area, xr + 20, y2, "Protokoll s. Druckliste", c.font_small, c.black, 0);
     y2 += L;
   }

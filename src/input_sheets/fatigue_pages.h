@@ -41,7 +41,9 @@ void Add_Damage_Factors_Block(Position_Record* position, int area, int x, int* y
 // the preview and, on an editable page with online calculation on and the
 // results current, the maximum utilisation in the right half; where the run
 // computed none ("nicht ermittelt"), the reason it keeps (Fatigue_Block::
-// failure) below it.  *y goes below the page.  Nothing for none.
+// failure) below it; below that its governing notch point ("Kerbpunkt 17",
+// as the notch-case page and the list's "[Pkt. 17]" name it) beside
+// "Protokoll s. Druckliste".  *y goes below the page.  Nothing for none.
 void Build_Fatigue_Page(Position_Record* position, int area, int x, int* y, int line_step, int field_step,
                         int width, int editable);
 
@@ -55,7 +57,8 @@ void Build_Fatigue_Page(Position_Record* position, int area, int x, int* y, int 
 // otherwise every point on.  The on/off switches stay usable while the
 // standardised categories are read-only.  With online calculation on and
 // the results current, a point's verdict stands beside it, and the
-// maximum (with the reason of one not computed) beside the preview; a run
+// maximum (with the reason of one not computed and the governing notch
+// point, as on the fatigue page) beside the preview; a run
 // that ended before it generated the points of its input (points_of_run 0)
 // lists and draws no point, nor the button: the points the block holds
 // belong to another input.  Nothing for none.

@@ -446,11 +446,14 @@ void Add_Utilisation_Column(Position_Record* position, int area, int x, int* y, 
   }
   Add_Area_Filled_Rect(area, x - 30, row_y - 15, x + 140, row_y + 8, light_grey);
   // Why the run fails where no U above 1 says so, as the list's reason
-  // beside its verdict and as the other pages show it below their maximum.
-  if (!position->failure_reason.empty()) {
+  // beside its verdict and as the other pages show it below their maximum,
+  // naming every combination whose components are not verified, the
+  // button's first.
+  const std::string reason = Loads_Tab_Failure_Reason(*position, governing);
+  if (!reason.empty()) {
     const Screen_Colour_Set& c = Screen_Colours;
-    row_y = Add_Area_List_Text_Lines(area, x - 15, row_y + REASON_BELOW_COLUMN, "(" + position->failure_reason + ")",
-                                     REASON_WIDTH, REASON_LINE_STEP, c.font_small, c.font_small, c.black);
+    row_y = Add_Area_List_Text_Lines(area, x - 15, row_y + REASON_BELOW_COLUMN, "(" + reason + ")", REASON_WIDTH,
+                                     REASON_LINE_STEP, c.font_small, c.font_small, c.black);
   }
   *y = row_y;
 }

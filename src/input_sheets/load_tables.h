@@ -190,8 +190,10 @@ int Handle_Load_Editor_Event();
 // utilisation or a failed one, an action button "maßgeb. Lk" bound to the
 // preview request, whose list details that combination.  Below the column
 // the reason of a run that fails where no U above 1 says so (the position's
-// failure_reason, as the list's red line names it) in brackets, broken to
-// the width of the column and its button.  Drawn only when show is set, the
+// failure_reason, as the list's red line names it; every combination whose
+// force components the verification leaves out named, the button's first:
+// Loads_Tab_Failure_Reason) in brackets, broken to the width of the column
+// and its button.  Drawn only when show is set, the
 // first list has a combination and the position holds its results; *y is
 // then set to the column's last line.  line_step, field_step and width are
 // not used.

@@ -51,6 +51,14 @@ constexpr const char* BACK_TO_PARAMETRIC = "click 100 299\n";
 
 class Environment_Tools : public Program_Session {
  protected:
+  // The imports of the loads tab ready to be played, drawing traced: the
+  // export file R001.EX2 in work, the text file six.txt with the rows
+  // "Sechs Werte ohne Mz" and "Sechs Werte mit Mz" (M_z 15 kNm), the
+  // component selection taking the first component, the force selection
+  // playing force_script.  Returns the script of the text import of
+  // six.txt.
+  std::string Prepare_Imports(const std::string& force_script);
+
   // The run's EXEC as scripts/run-interactive.sh makes it: the example
   // environment's EXEC and the profile manager of this build.
   void Install_Environment_Tools() {
@@ -168,6 +176,19 @@ constexpr const char* FILE_PROMPT_OK = "click 835 555\n";
 // sets 1, 2 and 3 of its export file.
 constexpr const char* CHOOSE_THE_FIRST_COMPONENT = "click 100 133\nclick 575 451\n";
 constexpr const char* CHOOSE_SETS_1_TO_3 = "click 100 133\nclick 100 151\nclick 100 169\nclick 575 451\n";
+
+std::string Environment_Tools::Prepare_Imports(const std::string& force_script) {
+  Write_File(tree_.file("work/R001.EX2"), Read_File(COMPONENT + "R001.EX2"));
+  Write_File(tree_.file("work/six.txt"),
+             "#S\n-100;200;150;0;0;0;Sechs Werte ohne Mz\n-120;300;100;15;0;0;Sechs Werte mit Mz\n");
+  Write_File(tree_.file("component-script"), CHOOSE_THE_FIRST_COMPONENT);
+  Write_File(tree_.file("force-script"), force_script);
+  environment_["WKE_COMPONENT_SELECTION_SCRIPT"] = tree_.file("component-script");
+  environment_["WKE_FORCE_SELECTION_SCRIPT"] = tree_.file("force-script");
+  environment_["WKE_TRACE_DRAWING"] = "1";
+  return std::string(IMPORT_FROM_TEXT_FILE) + TEXT_INFO_OK + FILE_PROMPT_FIELD + "type \"" +
+         tree_.file("work/six.txt") + "\"\n" + FILE_PROMPT_OK;
+}
 
 // Both imports of the loads tab at the window, with the selection tools of
 // this machine installed as scripts/run-interactive.sh installs them: the
@@ -605,16 +626,7 @@ TEST_F(Environment_Tools, AToolThatCannotStartAndHelpWithoutItsFileAreSaid) {
 TEST_F(Environment_Tools, TheLoadsTableShowsEveryForceAsItArrivesAndTheGoverningOneWhereTheListDetailsIt) {
   Install_Environment_Tools();
   const std::string sample = Read_File(COMPONENT + "B001_01.INP");
-  Write_File(tree_.file("work/R001.EX2"), Read_File(COMPONENT + "R001.EX2"));
-  Write_File(tree_.file("work/six.txt"),
-             "#S\n-100;200;150;0;0;0;Sechs Werte ohne Mz\n-120;300;100;15;0;0;Sechs Werte mit Mz\n");
-  Write_File(tree_.file("component-script"), CHOOSE_THE_FIRST_COMPONENT);
-  Write_File(tree_.file("force-script"), "click 100 133\nclick 575 451\n");
-  environment_["WKE_COMPONENT_SELECTION_SCRIPT"] = tree_.file("component-script");
-  environment_["WKE_FORCE_SELECTION_SCRIPT"] = tree_.file("force-script");
-  environment_["WKE_TRACE_DRAWING"] = "1";
-  const std::string text_import = std::string(IMPORT_FROM_TEXT_FILE) + TEXT_INFO_OK + FILE_PROMPT_FIELD + "type \"" +
-                                  tree_.file("work/six.txt") + "\"\n" + FILE_PROMPT_OK;
+  const std::string text_import = Prepare_Imports("click 100 133\nclick 575 451\n");
   const std::string preview_of_row_3 = "click 1063 282\n";
   const std::string M_z_of_row_3_typed_0 = "click 327 281\ntype \"0\"\nkey enter\nkey escape\n";
   struct Case {
@@ -721,6 +733,61 @@ TEST_F(Environment_Tools, TheLoadsTableShowsEveryForceAsItArrivesAndTheGoverning
       EXPECT_TRUE(Contains(trace, "Quick_OLI_View \xAE" "B001\xAF")) << "the button opens the preview";
     }
   }
+}
+
+// A new position with a text import (rows 2 and 3, "Sechs Werte ohne Mz"
+// and "Sechs Werte mit Mz" with M_z 15 kNm) and a component import of sets
+// 1 and 2 of R001.EX2 (rows 4 and 5, "Import Lk 1" and "Import Lk 2", each
+// with M_z, V_y and M_x), online calculation on: the list names in its red
+// lines row 3 for its M_z and rows 4 and 5 for their V_y, M_z and M_x, none
+// of them verified; the reason below the column names them all, the group
+// of the row where the button "maßgeb. Lk" stands (the combination the
+// final result names, "Maßgebend: Lk 5") first.  (It once named only "M_z
+// in Lk 3", beside the button of an imported row whose V_y, M_z and M_x
+// were not verified either.)
+TEST_F(Environment_Tools, TheReasonBelowTheColumnNamesEveryRowNotVerifiedTheButtonsFirst) {
+  Install_Environment_Tools();
+  std::filesystem::remove(tree_.file("work/B001_01.INP"));
+  const std::string text_import = Prepare_Imports("click 100 133\nclick 100 151\nclick 575 451\n");
+  const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + ONLINE + text_import +
+                                 IMPORT_FROM_COMPONENT + COMPONENT_INFO_OK + END + END_SAVE);
+  ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
+  const std::string list = Work_File("B001_01.OLI");
+  EXPECT_EQ(Batch_List_Of(Work_File("B001_01.INP")), list);
+
+  // The list's red lines, one per group of components left out.
+  const std::string row_3 = "M\xCE\\z\xCEr in Lk 3 \xAESechs Werte mit Mz\xAF";
+  const std::string rows_4_5 =
+      "V\xCE\\y\xCEr, M\xCE\\z\xCEr, M\xCE\\x\xCEr in Lk 4 \xAEImport Lk 1\xAF, 5 \xAEImport Lk 2\xAF";
+  for (const std::string& group : {row_3, rows_4_5})
+    EXPECT_TRUE(Contains(list, "Nicht ber\x81" "cksichtigt: " + group + " (der Nachweis")) << group << "\n" << list;
+
+  // The row the final result names governing, where the button stands.
+  const std::string governing = "Ma\xE1gebend:\xCEr \xCEtLk ";
+  const std::size_t named = list.find(governing);
+  ASSERT_NE(named, std::string::npos) << list;
+  const int n = std::stoi(list.substr(named + governing.size()));
+  EXPECT_GE(n, 3);
+  const std::string trace = Trace();
+  const std::string button = " \xAE" "ma\xE1geb. Lk\xAF";
+  const std::size_t last = trace.rfind("pxText 1079 " + std::to_string(241 + 22 * (n - 1)) + button);
+  ASSERT_NE(last, std::string::npos) << "the button at row " << n;
+
+  // The reason's words in the order drawn (blanks left out, each index a
+  // text of its own), the button's group first.
+  const std::string group_3 = "MzinLk3«SechsWertemitMz»"_cp, group_4_5 = "Vy,Mz,MxinLk4«ImportLk1»,5«ImportLk2»"_cp;
+  const std::string expected = "(Nichtberücksichtigt:"_cp + (n == 3 ? group_3 + ";" + group_4_5 : group_4_5 + ";" + group_3) +
+                               "(derNachweisberücksichtigtnurN,VzundMy))"_cp;
+  const std::string after = trace.substr(last);
+  const std::string reason = "pxText 889 " + std::to_string(261 + 22 * 5) + " \xAE(Nicht\xAF";
+  ASSERT_TRUE(Contains(after, reason)) << reason;
+  std::string words;
+  for (std::size_t at = after.find(reason); at != std::string::npos && words.size() < expected.size();
+       at = after.find("\npxText ", at + 1)) {
+    const std::size_t open = after.find('\xAE', at), close = after.rfind('\xAF', after.find('\n', at + 1));
+    words += after.substr(open + 1, close - open - 1);
+  }
+  EXPECT_EQ(words, expected);
 }
 
 // A designation imported from a text file ("#S" row: N; M_y; V_z;

@@ -20,11 +20,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/drawn_texts.h"
 #include "app/main_sheet_places.h"
 #include "app/load_intro_session.h"
 #include "app/program_session.h"
@@ -49,26 +49,6 @@ std::string Sample_With(const char* a_R, const char* F_GZT, const char* a_w) {
   s = Top_Flange_Wheels(s, a_R, "12.500000");
   s = Replaced_Once(s, "\n 135000.000000 13500.000000\n", std::string("\n ") + F_GZT + " 13500.000000\n");
   return Replaced_Once(s, "\n 1 1 7.000000 60.000000 0 25.000000\n", std::string("\n 1 1 ") + a_w + " 60.000000 0 25.000000\n");
-}
-
-// The texts drawn ("pxText X Y «text»") in the part of the trace, in order,
-// with their places.
-struct Drawn_Text {
-  int x, y;
-  std::string text;
-};
-std::vector<Drawn_Text> Texts_Drawn(const std::string& part) {
-  std::vector<Drawn_Text> texts;
-  for (std::size_t at = part.find("\npxText "); at != std::string::npos; at = part.find("\npxText ", at + 1)) {
-    Drawn_Text t{};
-    if (std::sscanf(part.c_str() + at + 1, "pxText %d %d", &t.x, &t.y) != 2) continue;
-    const std::size_t end = part.find('\n', at + 1);
-    const std::size_t open = part.find('\xAE', at), close = part.rfind('\xAF', end);
-    if (open > end || close == std::string::npos || close < open) continue;
-    t.text = part.substr(open + 1, close - open - 1);
-    texts.push_back(t);
-  }
-  return texts;
 }
 
 class Load_Intro_Page_Result : public Load_Intro_Session {

@@ -97,6 +97,73 @@ TEST(Rail_Bolt_Hole_Runs, FatigueTakesEveryHoleKindAsStoredOutOfTheNetSection) {
   }
 }
 
+// The lines of a hole whose stored size holds more digits than one
+// decimal state, in both editions: the echo of the hole and the bolt's
+// "Lochdurchmesser d0" with the digits stored (both editions), and 162's
+// net section with the width taken as stored and the areas as its
+// arithmetic reads: 2·t_fo·w = 2·19·w of the width written is the removed
+// area written, 5700.0 less it the net area (HE 400 A, b_fo·t_fo = 300·19).
+// By hand: 2·19·18.04 = 685.52, 2·19·18.001 = 684.038, 2·19·22.04 =
+// 837.52, 2·19·40.123456 = 1524.691328 mm².  (The net section once read
+// "d0 = 18.0 mm (übergroßes Loch), A_net = ... = 5700.0 - 685.5", where
+// 2·19·18.0 = 684.0.)
+TEST(Rail_Bolt_Hole_Runs, EveryLineOfAHoleShowsTheDigitsItTakes) {
+  const struct {
+    int hole;
+    double clearance;
+    const char* echo;      // the hole's echo
+    const char* diameter;  // the bolt's hole diameter d0 (d + Δd_groß, or d + Δd beside a slot)
+    const char* net;       // 162: the width taken and the areas
+  } rows[] = {
+      {1, 2.04, "übergroßes Loch (Lochspiel Δd╬\\groß╬r = 2.04 mm)", "18.04",
+       "d╬\\0╬r = 18.04 mm (übergroßes Loch),  A╬\\net╬r = b╬\\fo╬r╬/.╬rt╬\\fo╬r - 2╬/.╬rt╬\\fo╬r╬/.╬rd╬\\0╬r = 5700.0 - "
+       "685.5 = 5014.5 mm²"},
+      {1, 2.001, "übergroßes Loch (Lochspiel Δd╬\\groß╬r = 2.001 mm)", "18.001",
+       "d╬\\0╬r = 18.001 mm (übergroßes Loch),  A╬\\net╬r = b╬\\fo╬r╬/.╬rt╬\\fo╬r - 2╬/.╬rt╬\\fo╬r╬/.╬rd╬\\0╬r = 5700.0 - "
+       "684.0 = 5016.0 mm²"},
+      {3, 6.04, "Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 22.04 mm)", "18.0",
+       "d╬\\L╬r = 22.04 mm (Langloch in Kraftrichtung, quer zur Trägerachse),  A╬\\net╬r = "
+       "b╬\\fo╬r╬/.╬rt╬\\fo╬r - 2╬/.╬rt╬\\fo╬r╬/.╬rd╬\\L╬r = 5700.0 - 837.5 = 4862.5 mm²"},
+      {5, 24.123456, "großes Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 40.123456 mm)", "18.0",
+       "d╬\\L╬r = 40.123456 mm (großes Langloch in Kraftrichtung, quer zur Trägerachse),  A╬\\net╬r = "
+       "b╬\\fo╬r╬/.╬rt╬\\fo╬r - 2╬/.╬rt╬\\fo╬r╬/.╬rd╬\\L╬r = 5700.0 - 1524.7 = 4175.3 mm²"},
+  };
+  for (const auto& row : rows) {
+    for (const char* application : {"162", "163"}) {
+      SCOPED_TRACE(std::string(application) + ", hole " + std::to_string(row.hole) + ", " + Number(row.clearance));
+      const bool fatigue = application == std::string("162");
+      Batch_Position run(application, fatigue ? 2 : 3);
+      const std::string list = run.Run_List(A75_Bolted(run.Sample(), row.hole, row.clearance));
+      EXPECT_NE(list.find(Cp(row.echo)), std::string::npos) << list;
+      EXPECT_NE(list.find(Cp(std::string("Lochdurchmesser d╬\\0╬r = ") + row.diameter + " mm\n")), std::string::npos)
+          << list;
+      if (fatigue) {
+        EXPECT_NE(list.find(Cp(std::string("Schraubenlöcher im Obergurt: ") + row.net)), std::string::npos) << list;
+      }
+    }
+  }
+}
+
+// 163: the final line of the bolts in a hole that carries no H_Ed by shear
+// and bearing names H_Ed whole, as the red line above it and the page do:
+// "Maximale Ausnutzung [HV-Schrauben]: max U_GZT nicht ermittelt (Lochart:
+// H_Ed nicht über Abscheren und Lochleibung)" (it once read "Lochart: H
+// nicht über ...").
+TEST(Rail_Bolt_Hole_Runs, TheFinalLineOfBoltsInAHoleThatCarriesNoHNamesH_Ed) {
+  for (const int hole : {1, 3, 5}) {
+    SCOPED_TRACE(hole);
+    Batch_Position run("163", 3);
+    const std::string list = run.Run_List(A75_Bolted(run.Sample(), hole, hole == 1 ? 4.0 : 6.0));
+    EXPECT_NE(list.find(Cp("Maximale Ausnutzung [HV-Schrauben]: max U╬\\GZT╬r nicht ermittelt (Lochart: H╬\\Ed╬r "
+                           "nicht über Abscheren und Lochleibung)")),
+              std::string::npos)
+        << list;
+    EXPECT_NE(list.find(Cp(std::string(HOLE_NAMES[hole]) + ": H╬\\Ed╬r nicht über Abscheren und Lochleibung")),
+              std::string::npos)
+        << list;
+  }
+}
+
 // 163: the A 75 on the 163 sample (welded 700 × 12, flanges 320 × 20),
 // its bolts under H_Ed,GZT 13.5 kN: a normal hole and the slots across the
 // force are verified in them (the slots with 0.6·F_b,Rd), the oversized

@@ -16,10 +16,11 @@
 // h_w/a))^½, I_T = b_fo t_fo³/3 + I_t of the rail, tau_oxz = 0.2 sigma_oz)
 // and the models the README states for two wheels: the rail elastically
 // bedded, each wheel's pressure p(u)/p(0) = e^(-βu)(cos βu + sin βu), β =
-// 2/l_eff, taken as 0 where negative (the rail would lift); the top flange
-// as a torsion bar between the stiffeners, a torque's web moment at x
-// m(x; ξ) ∝ sinh(λ(a/2 - x₂)) sinh(λ(a/2 + x₁)), λ = 2η/a, 0 beyond the
-// panel.  The worst placement by brute force: the first wheel and the point
+// 2/l_eff, taken as 0 where negative (the rail would lift) and on the web
+// beyond a stiffener from the wheel (a wheel presses on its own panel); the
+// top flange as a torsion bar between the stiffeners, a torque's web
+// moment at x m(x; ξ) ∝ sinh(λ(a/2 - x₂)) sinh(λ(a/2 + x₁)), λ = 2η/a, 0
+// beyond the panel.  The worst placement by brute force: the first wheel and the point
 // in 5 mm steps over the panel (the point also at the wheels), refined in
 // steps of 1, 0.1 and 0.01 mm; the largest pressure of both over the rail
 // in 0.05 mm steps.  The girders' stresses at the web root (z = t_fo + r)
@@ -140,18 +141,23 @@ class Hand {
     return std::sinh(lambda_ * (PANEL / 2.0 - x2)) * std::sinh(lambda_ * (PANEL / 2.0 + x1)) / at_middle_;
   }
 
-  // The largest pressure of both wheels a_R apart, times one wheel's peak.
-  // In steps of 0.05 mm from one wheel (t = 0 among them) to the middle
-  // between the two, then 0.001 mm around the largest.
+  // The largest pressure of both wheels a_R apart in one panel, times one
+  // wheel's peak (1 where no panel holds both, a_R > a).  In steps of 0.05
+  // mm from l_eff before one wheel (t = 0 among them; no farther than a -
+  // a_R, where the point leaves the panel) to the middle between the two,
+  // then 0.001 mm around the largest.
   double Largest_Pressure(double a_R) const {
     double best = 1.0, at = 0.0;
+    if (a_R > PANEL + 0.001) return best;
     const auto take = [&](double t) {
       const double sum = Share(t) + Share(a_R - t);
       if (sum > best) best = sum, at = t;
     };
-    for (int k = static_cast<int>(-l_eff / 0.05); k * 0.05 <= a_R / 2.0; ++k) take(k * 0.05);
+    const double from = std::max(-l_eff, a_R - PANEL);
+    for (int k = static_cast<int>(std::ceil(from / 0.05)); k * 0.05 <= a_R / 2.0; ++k) take(k * 0.05);
     const double around = at;
-    for (int k = -50; k <= 50; ++k) take(around + k * 0.001);
+    for (int k = -50; k <= 50; ++k)
+      if (around + k * 0.001 >= from) take(around + k * 0.001);
     return best;
   }
 
@@ -161,7 +167,8 @@ class Hand {
   Place Worst(double a_R, double w_p, double w_T) const {
     const auto at = [&](double first, double x) {
       Place p;
-      p.P = Share(x - first) + Share(x - first - a_R);
+      const bool second_in_panel = std::fabs(first + a_R) <= PANEL / 2.0 + 0.001;
+      p.P = Share(x - first) + (second_in_panel ? Share(x - first - a_R) : 0.0);
       p.M = Moment(x, first) + Moment(x, first + a_R);
       p.value = w_p * p.P + w_T * p.M;
       return p;
@@ -502,10 +509,14 @@ std::string Expect_Case(Batch_Position& run, const Case& c, const std::string& o
 // beyond the stiffener spacing, e_y 12.5 mm.  By hand (above): 1.348 at
 // 199, 1.140 at 600 (the bedding's second lobe adds 0.18 % to the
 // pressure), 1.033 at 1000, 1.011 at 1100, 1.003 at 1140, 1.001 at 1150 mm
-// failing, 0.999 at 1160 mm passing; from 1200 mm the second wheel adds
-// only the bedding's lobes, a few millionths at 1200 and less beyond,
-// still the pair's; at 2200 mm nothing (β·a_R = 22.2 where the rail would
-// pull, and no panel holds both): one wheel's chapters to the byte.
+// failing, 0.999 at 1160 mm passing; from 1200 mm the web's local check is
+// one wheel's (a second wheel a_R from one at mid-panel stands beyond the
+// stiffener and presses on the next panel's web; where both stand in the
+// panel, their torques bend it less), while the checks of the largest
+// pressure take the bedding's lobe of both wheels in the panel, a few
+// millionths at 1200 mm and less beyond, still the pair's; at 2200 mm that
+// lobe would pull, and at 2500 mm no panel holds both: one wheel's
+// chapters to the byte.
 TEST(Wheel_Pair_Batch, TheWebOfAWeldedGirderTakesBothWheelsOfAPanel) {
   Batch_Position run("163", 3);
   const std::string one_wheel = Top_Flange_Chapters(Expect_Case(run, {&WELDED, 0.0, 12.5}));
@@ -526,6 +537,50 @@ TEST(Wheel_Pair_Batch, TheWebOfAWeldedGirderTakesBothWheelsOfAPanel) {
       EXPECT_NEAR(Hand_Values(c).U_web[0], row.script, 1e-5);
     }
     Expect_Case(run, c, one_wheel);
+  }
+}
+
+// The wheels walked through the stiffener spacing a = 2000 mm: up to a
+// both stand in one panel, at its two stiffeners, where the web's local
+// check with its bending is one wheel's (their torques bend no web there)
+// and the checks of the largest pressure (local shear, combination rows, flange welds, rail
+// bolts) take the bedding's lobe of the other wheel (2.0e-9 of one wheel's
+// at 2000 mm under the A 45, none under the A 55 of the rolled girder,
+// where it would pull), each named with a_R as the pair's; beyond a (the
+// 0.001 mm to which lengths are equal included) no panel holds both: every
+// check is one wheel's, its chapters one wheel's to the byte, and the list
+// names no pair.  (At 2500 mm they once read "(zwei Räder, a_R = 2500.0
+// mm)" with the factors "1.000" and one wheel's utilisation, the lobe of
+// the wheel in the next panel taken, 1.2e-11 of one wheel's.)  By the hand
+// model above, for the welded girder with the eccentricity and without,
+// and for the rolled one.
+TEST(Wheel_Pair_Batch, WheelsFartherApartThanTheStiffenersAreOneWheelEach) {
+  Batch_Position run("163", 3);
+  const struct {
+    const Girder* girder;
+    double e_y, F;
+    std::vector<double> a_R;
+  } walks[] = {
+      {&WELDED, 12.5, 320.0, {1999.0, 2000.0, 2000.0005, 2000.002, 2001.0, 2500.0, 3000.0}},
+      {&WELDED, 0.0, 320.0, {2000.0, 2000.002, 2500.0}},
+      {&ROLLED, 13.75, 470.0, {2000.0, 2000.002, 2500.0}},
+  };
+  for (const auto& walk : walks) {
+    SCOPED_TRACE(std::string(walk.girder->rolled ? "rolled" : "welded") + ", e_y " + std::to_string(walk.e_y));
+    const std::string one_wheel = Top_Flange_Chapters(Expect_Case(run, {walk.girder, 0.0, walk.e_y, walk.F}));
+    for (const double a_R : walk.a_R) {
+      SCOPED_TRACE("a_R " + Number(a_R));
+      const Case c{walk.girder, a_R, walk.e_y, walk.F};
+      const std::string list = Expect_Case(run, c, one_wheel);
+      const By_Hand h = Hand_Values(c);
+      const bool one_panel = a_R <= PANEL + 0.001;
+      // The web's check with its bending never; without it, as the pressures.
+      EXPECT_EQ(h.web_pair, walk.e_y == 0.0 && h.P_max > 1.0);
+      EXPECT_EQ(h.P_max > 1.0, one_panel && !walk.girder->rolled) << h.P_max - 1.0;
+      if (!one_panel) {
+        EXPECT_EQ(list.find(Cp("wei Räder")), std::string::npos) << list;  // "zwei", "Zwei"
+      }
+    }
   }
 }
 

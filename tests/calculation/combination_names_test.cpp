@@ -19,6 +19,7 @@
 #include "calculation/input_findings.h"
 #include "calculation_fixtures.h"
 #include "output/list_capture.h"
+#include "output/verdict_reasons.h"
 #include "platform/cp850_text.h"
 #include "position/load_combinations.h"
 #include "shell/environment_services.h"
@@ -128,6 +129,83 @@ TEST(Combination_Names, ManyNamedRowsAreSplitIntoLinesAListLineHolds) {
     const std::string named = std::to_string(i + 2) + " «"_cp + names[i] + "»"_cp;
     EXPECT_NE(list.find(named), std::string::npos) << named;
   }
+}
+
+// The reason below the loads tab's column of utilisations names every row
+// whose force components plate buckling leaves out, each group of
+// components as the list's red line names it, the group of the row the
+// column's button stands at (the governing combination) first, the others
+// in the list's order, and the components taken once; where the run's
+// reason (the first the run noted, as the pages show it) is another, it
+// stands before them.  The loads tab once showed only the run's first
+// reason, "M_z in Lk 3", beside the button of row 4 whose V_y, M_z and M_x
+// were not verified either.
+TEST(Combination_Names, TheLoadsTabsReasonNamesEveryRowLeftOutTheButtonsFirst) {
+  const Row minor = {"", -1.0e5, 5.0e4, 5.0e7, 8.0e3, 1.25e7, 1.5e6};
+  const std::vector<Row> imported = {IN_PLANE,
+                                     {"Sechs Werte ohne Mz", -1.0e5, 1.5e5, 2.0e8, 0, 0, 0},
+                                     {"Sechs Werte mit Mz", -1.2e5, 1.0e5, 3.0e8, 0, 1.5e7, 0},
+                                     {"Import Lk 1", -1.2e5, 1.42e5, 3.855e8, 8.0e3, 1.25e7, 1.5e6},
+                                     {"Import Lk 2", -0.95e5, 0.965e5, 4.02e8, 1.15e4, 1.8e7, 2.0e6}};
+  const std::string row_3 = "M╬\\z╬r in Lk 3 «Sechs Werte mit Mz»"_cp;
+  const std::string rows_4_5 = "V╬\\y╬r, M╬\\z╬r, M╬\\x╬r in Lk 4 «Import Lk 1», 5 «Import Lk 2»"_cp;
+  const std::string head = "Nicht berücksichtigt: "_cp;
+  const struct {
+    const char* source;
+    std::vector<Row> rows;
+    int button;
+    const char* run_reason;  // the run's own reason; nullptr: the first the input check notes
+    std::string shown;
+  } cases[] = {
+      {"the button at row 4", imported, 4, nullptr, head + rows_4_5 + "; " + row_3 + IN_PLANE_TAKEN},
+      {"the button at row 5", imported, 5, nullptr, head + rows_4_5 + "; " + row_3 + IN_PLANE_TAKEN},
+      {"the button at row 3", imported, 3, nullptr, head + row_3 + "; " + rows_4_5 + IN_PLANE_TAKEN},
+      {"the button at a row that leaves out nothing", imported, 1, nullptr,
+       head + row_3 + "; " + rows_4_5 + IN_PLANE_TAKEN},
+      {"rows without a designation in their range", {IN_PLANE, minor, minor, minor}, 3, nullptr,
+       head + "V╬\\y╬r, M╬\\z╬r, M╬\\x╬r in Lk 2-4"_cp + IN_PLANE_TAKEN},
+      {"another reason of the run first", imported, 4, "Fehler bei den Nachweisen",
+       "Fehler bei den Nachweisen; " + head + rows_4_5 + "; " + row_3 + IN_PLANE_TAKEN},
+      {"no row leaves out a component", {IN_PLANE, IN_PLANE}, 1, "Fehler bei den Nachweisen",
+       "Fehler bei den Nachweisen"},
+      {"a run without a reason", imported, 4, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Test_Position position;
+    Init_Edition(&position.p, PLATE_BUCKLING);
+    Set_List(position.p, 0, c.rows);
+    Clear_Verdict_Reasons();
+    Checked_List(position.p);
+    position.p.failure_reason = c.run_reason ? c.run_reason : First_Verdict_Reason();
+    EXPECT_EQ(Loads_Tab_Failure_Reason(position.p, c.button), c.shown);
+  }
+  // The same rows in the load introduction fail nothing: the run's reason.
+  Test_Position position;
+  Init_Edition(&position.p, LOAD_INTRODUCTION);
+  Set_List(position.p, 0, imported);
+  position.p.failure_reason = "Fehler bei den Nachweisen";
+  EXPECT_EQ(Loads_Tab_Failure_Reason(position.p, 4), "Fehler bei den Nachweisen");
+}
+
+// A group of more rows than a list line holds: the reason names those of
+// its first line and ", ..." (the list names them all).
+TEST(Combination_Names, TheLoadsTabsReasonNamesTheFirstLineOfAGroupOfManyRows) {
+  std::vector<Row> rows = {IN_PLANE};
+  std::vector<std::string> names;
+  for (int i = 1; i <= 45; ++i) names.push_back("Import Lk " + std::to_string(i));
+  for (const std::string& name : names) rows.push_back({name.c_str(), 0, 0, 0, 0, 2.0e7, 0});
+  Test_Position position;
+  Init_Edition(&position.p, PLATE_BUCKLING);
+  Set_List(position.p, 0, rows);
+  Clear_Verdict_Reasons();
+  Checked_List(position.p);
+  position.p.failure_reason = First_Verdict_Reason();
+  const std::string shown = Loads_Tab_Failure_Reason(position.p, 2);
+  // The first line holds rows 2 to 38: 37 ranges of 15 to 17 bytes and
+  // their separators, 684 bytes, where the next would pass 700.
+  EXPECT_NE(shown.find("38 «Import Lk 37», ..."_cp), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("39 «"_cp), std::string::npos) << shown;
 }
 
 // The refusal of a force beyond its bound names its combination alike, in

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -946,6 +947,21 @@ TEST(Notch_Point_Verification, APointOfTheWheelLoadedBottomFlangeTakesTheLocalSt
   EXPECT_EQ(w.points[0].flange_places, 0);
 }
 
+// The rail's bolt point on the top flange (EN 1993-1-9 Table 8.1 detail
+// 11, Δσ_C 90) under σ 80 and -40 N/mm², and its work record with the
+// rail's bolt in the hole given (kind, stored clearance or length addition
+// in mm) and the moments the stresses stand for, so that the list shows
+// the ranges.
+const Point_Setup BOLT_POINT{.kind = NOTCH_CRANE_RUNWAY, .flags = T | X_BIT | WHEEL | NOTCH_BOLT | UNWELDED,
+                            .x_C = 90.0, .tau_C = 100.0, .sigma = {80.0, -40.0}};
+void Build_Bolt_Work(Fatigue_Work_Record* w, int hole, double clearance) {
+  Build_Work(w, BOLT_POINT);
+  w->crane_rail.fastener.hole_type = hole;
+  w->crane_rail.fastener.hole_clearance = clearance;
+  w->combinations[0].M_y = 1.0e8;
+  w->combinations[1].M_y = -0.5e8;
+}
+
 // The rail bolt point on the net section of the hole as stored, every hole
 // kind (EN 1993-1-9 Table 8.1 detail 11, Δσ_C 90): the bolts' force H
 // acts across the girder, so a slot in the force's direction (kinds 3, 5)
@@ -973,20 +989,13 @@ TEST(Notch_Point_Verification, Bolt_Point_Takes_The_Hole_As_Stored_Out_Of_The_Ne
       {HOLE_LONG_SLOT_LONGITUDINAL, 24.0, 4400.0,
        "d╬\\L╬r = 40.0 mm (großes Langloch in Kraftrichtung, quer zur Trägerachse)"},
   };
-  const Point_Setup bolt{.kind = NOTCH_CRANE_RUNWAY, .flags = T | X_BIT | WHEEL | NOTCH_BOLT | UNWELDED, .x_C = 90.0,
-                         .tau_C = 100.0, .sigma = {80.0, -40.0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.hole);
     Fatigue_Work_Record w;
-    Build_Work(&w, bolt);
-    w.crane_rail.fastener.hole_type = row.hole;
-    w.crane_rail.fastener.hole_clearance = row.clearance;
-    // The moments the stresses stand for, so that the list shows the ranges.
-    w.combinations[0].M_y = 1.0e8;
-    w.combinations[1].M_y = -0.5e8;
+    Build_Bolt_Work(&w, row.hole, row.clearance);
     int result = -1;
     const std::string text = List_Text_Of([&](std::FILE* list) {
-      result = Evaluate(&w, bolt, list, 2);
+      result = Evaluate(&w, BOLT_POINT, list, 2);
       Print_Notch_Point_Verification(&w, list, 2, 0);
     });
     ASSERT_EQ(result, 0);
@@ -1002,6 +1011,88 @@ TEST(Notch_Point_Verification, Bolt_Point_Takes_The_Hole_As_Stored_Out_Of_The_Ne
                            Formatted_List_Text(" = 6000.0 - %.1lf = %.1lf mm²", 6000.0 - row.net, row.net))),
               std::string::npos)
         << text;
+  }
+}
+
+// The numbers of the net section's line, read back from it: the hole's
+// width w, the removed area 2·t_fo·w, the gross area b_fo·t_fo and the net
+// area, each as written.
+struct Net_Section_Line {
+  std::string width, gross, removed, net;
+};
+Net_Section_Line Read_Net_Section_Line(const std::string& text, const std::string& symbol) {
+  Net_Section_Line l;
+  const std::size_t at = text.find(Cp("Schraubenlöcher im Obergurt: ") + symbol + " = ");
+  if (at == std::string::npos) return l;
+  const std::size_t width = at + Cp("Schraubenlöcher im Obergurt: ").size() + symbol.size() + 3;
+  l.width = text.substr(width, text.find(' ', width) - width);
+  const std::size_t formula = text.find(symbol + " = ", width);
+  if (formula == std::string::npos) return l;
+  std::istringstream numbers(text.substr(formula + symbol.size() + 3));
+  std::string minus, equals;
+  numbers >> l.gross >> minus >> l.removed >> equals >> l.net;
+  return l;
+}
+
+// The net section's line shows the hole's width with the digits the bolt's
+// record holds and the areas with those that make its arithmetic read true:
+// 2·t_fo·w of the width as written gives the removed area as written, and
+// the gross area less the removed one the net area.  (An oversized hole
+// of 2.04 mm once read "d0 = 18.0 mm (übergroßes Loch), A_net = ... = 5700.0
+// - 685.5", where 2·19·18.0 = 684.0.)  By hand (t_fo·b_fo and 2·t_fo·w
+// multiplied out): every hole kind that takes its stored size, over
+// clearances from the normal hole's bound to a slot's length of six
+// decimals, on the flange 300 × 19 of HE 400 A and on one of 300.05 ×
+// 19.05 mm whose gross area 5715.9525 mm² needs two decimals for the line
+// to subtract (5716.0 - 687.3 would read 5028.7 against 5028.6).
+TEST(Notch_Point_Verification, The_Net_Section_Line_Shows_The_Digits_Its_Arithmetic_Takes) {
+  struct Row {
+    int hole;
+    double clearance;  // stored, mm
+    double b_fo, t_fo;
+    const char* width;  // the list's words of the width taken
+    const char* areas;  // "gross - removed = net"
+  };
+  const Row rows[] = {
+      {HOLE_OVERSIZED, 2.04, 300.0, 19.0, "d╬\\0╬r = 18.04 mm (übergroßes Loch)", "5700.0 - 685.5 = 5014.5"},
+      {HOLE_OVERSIZED, 2.0009, 300.0, 19.0, "d╬\\0╬r = 18.0009 mm (übergroßes Loch)", "5700.0 - 684.0 = 5016.0"},
+      {HOLE_OVERSIZED, 2.25, 300.0, 19.0, "d╬\\0╬r = 18.25 mm (übergroßes Loch)", "5700.0 - 693.5 = 5006.5"},
+      {HOLE_OVERSIZED, 4.0, 300.0, 19.0, "d╬\\0╬r = 20.0 mm (übergroßes Loch)", "5700.0 - 760.0 = 4940.0"},
+      {HOLE_SLOT_LONGITUDINAL, 6.04, 300.0, 19.0,
+       "d╬\\L╬r = 22.04 mm (Langloch in Kraftrichtung, quer zur Trägerachse)", "5700.0 - 837.5 = 4862.5"},
+      {HOLE_LONG_SLOT_LONGITUDINAL, 24.123456, 300.0, 19.0,
+       "d╬\\L╬r = 40.123456 mm (großes Langloch in Kraftrichtung, quer zur Trägerachse)",
+       "5700.0 - 1524.7 = 4175.3"},
+      {HOLE_NORMAL, 2.04, 300.0, 19.0, "d╬\\0╬r = 18.0 mm (normales Loch)", "5700.0 - 684.0 = 5016.0"},
+      {HOLE_SLOT_TRANSVERSE, 6.04, 300.0, 19.0,
+       "d╬\\0╬r = 18.0 mm (Langloch quer zur Kraftrichtung, längs der Trägerachse)", "5700.0 - 684.0 = 5016.0"},
+      {HOLE_OVERSIZED, 2.04, 300.05, 19.05, "d╬\\0╬r = 18.04 mm (übergroßes Loch)", "5715.95 - 687.32 = 5028.63"},
+      {HOLE_SLOT_LONGITUDINAL, 6.04, 300.05, 19.05,
+       "d╬\\L╬r = 22.04 mm (Langloch in Kraftrichtung, quer zur Trägerachse)", "5715.95 - 839.72 = 4876.23"},
+      {HOLE_OVERSIZED, 2.25, 300.3, 19.4, "d╬\\0╬r = 18.25 mm (übergroßes Loch)", "5825.8 - 708.1 = 5117.7"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.width) + ", flange " + std::to_string(row.b_fo) + " x " + std::to_string(row.t_fo));
+    Fatigue_Work_Record w;
+    Build_Bolt_Work(&w, row.hole, row.clearance);
+    const Cross_Section girder = cross_section_test::Rolled(
+        cross_section_test::Section(PROFILE_H, 400.0, 10.0, row.b_fo, row.t_fo, row.b_fo, row.t_fo), 20.0, 0.0);
+    int result = -1;
+    const std::string text = List_Text_Of([&](std::FILE* list) {
+      Calc_Notch_Detail_Stresses(&w, girder, 0.0);
+      result = Evaluate_Notch_Points(&w, F_Y, list, 2);
+      Print_Notch_Point_Verification(&w, list, 2, 0);
+    });
+    ASSERT_EQ(result, 0);
+    EXPECT_NE(text.find(Cp(std::string("Schraubenlöcher im Obergurt: ") + row.width)), std::string::npos) << text;
+    const std::string symbol(row.width, std::string(row.width).find(" = "));
+    EXPECT_NE(text.find(Cp(symbol + " = " + row.areas + " mm²")), std::string::npos) << text;
+    // The arithmetic of the numbers as written.
+    const Net_Section_Line l = Read_Net_Section_Line(text, Cp(symbol));
+    ASSERT_FALSE(l.net.empty()) << text;
+    const int area_decimals = static_cast<int>(l.net.size() - l.net.find('.') - 1);
+    EXPECT_EQ(Formatted_List_Text("%.*f", area_decimals, 2.0 * row.t_fo * std::stod(l.width)), l.removed);
+    EXPECT_EQ(Formatted_List_Text("%.*f", area_decimals, std::stod(l.gross) - std::stod(l.removed)), l.net);
   }
 }
 

@@ -31,12 +31,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "materials/fastener_catalogue.h"
+#include "output/verdict_reasons.h"
 #include "support/code_page_text.h"
 #include "top_flange_fixtures.h"
 
@@ -837,4 +841,118 @@ TEST_F(Rail_Fastening, A_Lifting_Foot_Can_Fail_Its_Bolts) {
   EXPECT_NEAR(f.max_U, 100.0 * KN / F_V_RD_M16 + 109.5 * KN / (1.4 * F_T_RD_M16), PRINTED_U);
   EXPECT_TRUE(Contains(f.text, Cp("= 109.50 kN  (b"))) << f.text;
   EXPECT_TRUE(Contains(f.text, Cp("nicht ok"))) << f.text;
+}
+
+namespace {
+
+// Whether a byte belongs to a word: an ASCII letter or a German letter of
+// code page 850 (ä ö ü Ä Ö Ü ß).
+bool Word_Byte(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return std::isalpha(u) || u == 0x84 || u == 0x94 || u == 0x81 || u == 0x8E || u == 0x99 || u == 0x9A ||
+         u == 0xE1;
+}
+
+// The symbols of a list text: each word of one or two letters ("e", "M",
+// "F") and each word followed by a subscript ("H╬\Ed╬r", "b╬\r╬r"), with
+// its subscript; longer words ("Lochart", "nicht") are no symbols.
+std::set<std::string> Symbols_Of(const std::string& text) {
+  const std::string subscript = "\xCE\\", normal = "\xCEr";
+  std::set<std::string> symbols;
+  for (std::size_t i = 0; i < text.size();) {
+    if (!Word_Byte(text[i]) || (i > 0 && text[i - 1] == '\xCE')) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && Word_Byte(text[end])) ++end;
+    std::string word = text.substr(i, end - i);
+    const bool indexed = text.compare(end, subscript.size(), subscript) == 0;
+    if (indexed) {
+      const std::size_t close = text.find(normal, end);
+      end = close == std::string::npos ? text.size() : close + normal.size();
+      word = text.substr(i, end - i);
+    }
+    if (indexed || word.size() <= 2) symbols.insert(word);
+    i = end;
+  }
+  return symbols;
+}
+
+}  // namespace
+
+// The final line of a fastening that is not verified gives its reason
+// shortened ("max U_GZT nicht ermittelt (<reason>)"); the short reason
+// names each quantity as the chapter's red line does, whole with its
+// subscript.  Every shortened reason of the rail fastening walked: the
+// bolts in each hole kind that carries no H_Ed by shear and bearing, a
+// lifting foot whose bolts have no lever (e_s = b_r), intermittent weld
+// sections too short (l_w 40 < 6·7 mm), a staggered section's foot lifting
+// (e_y 24 mm: e 27.00 > 25.0 mm).  (The holes' short reason once read
+// "Lochart: H nicht über Abscheren und Lochleibung" beside the red line's
+// "H_Ed".)
+TEST_F(Rail_Fastening, Each_Short_Reason_Names_Its_Symbols_As_The_Red_Line) {
+  const auto bolts_in = [](int hole) {
+    return [hole](Rail_Position& r) {
+      r.p.crane_rail.means = RAIL_BOLTED;
+      r.p.H_GZT = 60.0 * KN;
+      r.p.crane_rail.fastener.hole_type = hole;
+      r.p.crane_rail.fastener.hole_clearance = 4.0;
+    };
+  };
+  const struct {
+    const char* source;
+    std::function<void(Rail_Position&)> set;
+    const char* failure;
+  } cases[] = {
+      {"oversized hole", bolts_in(HOLE_OVERSIZED), RAIL_BOLT_HOLE_FAILURE},
+      {"slot in the force direction", bolts_in(HOLE_SLOT_LONGITUDINAL), RAIL_BOLT_HOLE_FAILURE},
+      {"long slot in the force direction", bolts_in(HOLE_LONG_SLOT_LONGITUDINAL), RAIL_BOLT_HOLE_FAILURE},
+      {"bolts without a lever",
+       [](Rail_Position& r) {
+         A45_Bolted(r, 200.0);
+         r.p.F_GZT = 1.0 * KN;
+         r.p.e_y = 12.5;
+         r.p.crane_rail.e_s = r.p.crane_rail.b_r;
+       },
+       RAIL_BOLT_TENSION_FAILURE},
+      {"weld sections too short",
+       [](Rail_Position& r) {
+         r.p.crane_rail.means = RAIL_INTERMITTENT_WELDS;
+         r.p.crane_rail.a_w = 7.0;
+         r.p.crane_rail.l_w = 40.0;
+       },
+       RAIL_WELD_SECTION_FAILURE},
+      {"staggered foot lifting",
+       [](Rail_Position& r) {
+         r.p.crane_rail.means = RAIL_STAGGERED_WELDS;
+         r.p.crane_rail.l_w = 60.0;
+         r.p.s_s = 120.0;
+         r.p.H_GZT = 20.0 * KN;
+         r.p.e_y = 24.0;
+       },
+       RAIL_FOOT_CONTACT_FAILURE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Rail_Position r;
+    c.set(r);
+    Clear_Verdict_Reasons();
+    const Fastened f = Verify(r.p, 1);
+    EXPECT_EQ(f.result, 1);
+    ASSERT_NE(r.p.load_intro.governing.failure, nullptr);
+    const std::string short_reason = r.p.load_intro.governing.failure;
+    EXPECT_EQ(short_reason, c.failure);
+    ASSERT_EQ(Verdict_Reasons().size(), 1u);
+    // The reason the list names beside its failed verdict in red.
+    const std::string red_line = Verdict_Reasons().front();
+    const std::set<std::string> named = Symbols_Of(red_line);
+    for (const std::string& symbol : Symbols_Of(short_reason))
+      EXPECT_EQ(named.count(symbol), 1u) << "\"" << symbol << "\" of \"" << short_reason << "\" not in \"" << red_line
+                                         << "\"";
+  }
+  // The tokens themselves (by hand).
+  EXPECT_EQ(Symbols_Of(Cp("Lochart: H nicht über Abscheren")), (std::set<std::string>{"H"}));
+  EXPECT_EQ(Symbols_Of(Cp("Bedingung e = M/F ≤ b╬\\r╬r/2 nicht erfüllt")),
+            (std::set<std::string>{"e", "M", "F", Cp("b╬\\r╬r")}));
 }

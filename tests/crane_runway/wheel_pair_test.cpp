@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -48,11 +49,14 @@ constexpr double SIGMA_RD = 235.0;
 Wheel_Pair_Panel Sample_Panel(double a_R) { return Make_Wheel_Pair_Panel(a_R, L_EFF, A, ETA); }
 
 // What the shares give at a place of the wheels (the first at `first`,
-// the point at x): both wheels' pressures and web moments there.
+// the point at x, both in the panel): both wheels' pressures and web
+// moments there, the second wheel's pressure only while it stands in the
+// panel (a stiffener between it and the point carries it).
 double Value_At(const Wheel_Pair_Panel& panel, double first, double x, double w_p, double w_T) {
   const double second = first + panel.a_R;
-  const double pressure =
-      Wheel_Pressure_Share(x - first, panel.l_eff) + Wheel_Pressure_Share(x - second, panel.l_eff);
+  const double second_pressure =
+      std::fabs(second) <= panel.a / 2.0 + 0.001 ? Wheel_Pressure_Share(x - second, panel.l_eff) : 0.0;
+  const double pressure = Wheel_Pressure_Share(x - first, panel.l_eff) + second_pressure;
   const double bending =
       Torsion_Bar_Moment_Share(x, first, panel.a, panel.eta) + Torsion_Bar_Moment_Share(x, second, panel.a, panel.eta);
   return w_p * pressure + w_T * bending;
@@ -139,10 +143,15 @@ TEST(Wheel_Pair, The_Torsion_Bar_Of_The_Sample_And_What_Cannot_Be_Formed) {
 // sigma_T alone (w_p = 0).  The pair counts wherever it adds: at 600 mm the
 // bedding's second lobe adds 0.18 % to the pressure (1.1398, not 1.1388),
 // up to 1160 mm the web bending of both (1.003 at 1140, 1.001 at 1150 mm,
-// failing), from 1200 mm only that lobe's pressure, 2.6e-6 of one wheel's
-// at 1200, 2.0e-9 at 2000 and 1.2e-11 at 2500 mm (β·a_R in a lobe that
-// presses), while at 2200 mm (β·a_R = 22.2, in a lobe where the rail would
-// pull) the second wheel adds nothing: one wheel's values, 0.994685.
+// failing).  From 1200 mm the second wheel adds nothing: a_R from a wheel
+// at mid-panel it stands beyond the stiffener and presses on the next
+// panel's web (the bedding's lobe at β·a_R, 2.6e-6 of one wheel's at 1200,
+// 2.0e-9 at 2000 and 1.2e-11 at 2500 mm, stays there), and wherever both
+// stand in the panel one of them stands nearer a stiffener, its torque
+// bending the web less by far more than that lobe adds; at 2200 mm the
+// lobe would pull anyway, and beyond a = 2000 mm no panel holds both: one
+// wheel's values, 0.994685.  (By a separate script of the same models:
+// the first wheel and the point in 5 mm steps, refined.)
 TEST(Wheel_Pair, The_Sample_Web_Under_Two_Wheels_Walked_Over_Their_Distance) {
   const struct {
     double a_R;
@@ -152,8 +161,8 @@ TEST(Wheel_Pair, The_Sample_Web_Under_Two_Wheels_Walked_Over_Their_Distance) {
       {199.0, 1.347767, 171.166},  {230.0, 1.290805, 167.527},  {400.0, 1.210512, 149.815},
       {600.0, 1.139835, 132.969},  {1000.0, 1.032667, 108.022}, {1100.0, 1.011338, 103.009},
       {1140.0, 1.003218, 101.101}, {1150.0, 1.001222, 100.632}, {1160.0, 0.999238, 100.166},
-      {1200.0, 0.994687, 0.0},     {2000.0, 0.994685, 0.0},     {2200.0, 0.0, 0.0},
-      {2500.0, 0.994685, 0.0},
+      {1200.0, 0.0, 0.0},          {2000.0, 0.0, 0.0},          {2200.0, 0.0, 0.0},
+      {2500.0, 0.0, 0.0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.a_R);
@@ -225,6 +234,47 @@ TEST(Wheel_Pair, Without_Web_Bending_Only_The_Pressures_Add) {
       EXPECT_NEAR(pressures.pressure, row.factor, 5e-6);
     }
   }
+}
+
+// Two wheels whose distance a_R reaches the stiffener spacing a stand in one
+// panel only at its two stiffeners; beyond it they never share a panel and
+// neither adds anything to the other's stresses.  Walked through a =
+// 2000 mm: up to a (within the 0.001 mm to which lengths are equal) the
+// largest pressure of both is one wheel's peak plus the bedding's lobe of
+// the other at a_R, 1 + e^(-β a_R)(cos β a_R + sin β a_R) with β = 2/l_eff
+// (closed form: 2.05e-9 at 1999 mm, 2.02e-9 at 2000 mm), which a check of
+// the pressure alone takes; beyond it 1, one wheel's.  The web's check
+// with its bending takes one wheel's on both sides: placed at the two
+// stiffeners, the wheels' torques bend no web.  (Two wheels 2500 mm apart
+// beside a stiffener spacing of 2000 mm were once a pair by the lobe of
+// the wheel in the next panel, 1.2e-11 of one wheel's pressure.)
+TEST(Wheel_Pair, Wheels_Farther_Apart_Than_The_Stiffeners_Add_Nothing) {
+  const double beta = 2.0 / L_EFF;
+  for (const double a_R : {1999.0, 2000.0, 2000.0005, 2000.002, 2001.0, 2500.0, 3000.0, 4000.0}) {
+    SCOPED_TRACE(a_R);
+    const bool one_panel = a_R <= A + 0.001;
+    const double lobe = std::max(std::exp(-beta * a_R) * (std::cos(beta * a_R) + std::sin(beta * a_R)), 0.0);
+    const Wheel_Pair_Panel panel = Sample_Panel(a_R);
+    if (one_panel) {
+      EXPECT_GT(lobe, 0.0);
+      EXPECT_NEAR(panel.pressure_factor - 1.0, lobe, 1e-6 * lobe);
+    } else {
+      EXPECT_EQ(panel.pressure_factor, 1.0);
+    }
+    const Wheel_Pair_Point pressures = Find_Wheel_Pair_Point(panel, SIGMA_OZ, 0.0);
+    EXPECT_EQ(pressures.adds, one_panel);
+    EXPECT_EQ(pressures.pressure, panel.pressure_factor);
+    for (const double w_p : {SIGMA_OZ, 0.0}) {
+      const Wheel_Pair_Point web = Find_Wheel_Pair_Point(panel, w_p, SIGMA_T);
+      EXPECT_FALSE(web.adds) << w_p;
+      EXPECT_EQ(web.pressure, 1.0);
+      EXPECT_EQ(web.bending, 1.0);
+    }
+  }
+  // Without stiffeners the girder is one panel: the lobe at 2500 mm adds.
+  const Wheel_Pair_Panel unstiffened = Make_Wheel_Pair_Panel(2500.0, L_EFF, 0.0, 0.0);
+  EXPECT_GT(unstiffened.pressure_factor, 1.0);
+  EXPECT_TRUE(Find_Wheel_Pair_Point(unstiffened, SIGMA_OZ, SIGMA_T).adds);
 }
 
 // The factors of two wheels take the decimals that tell them apart from 1

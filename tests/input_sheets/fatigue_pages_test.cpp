@@ -507,6 +507,56 @@ TEST_F(Fatigue_Pages, TheNotchPageNamesTheGoverningPoint) {
   EXPECT_TRUE(Has("text", "Protokoll s. Druckliste"));
 }
 
+// Both fatigue pages name the governing notch point below their maximum,
+// as the list's final result names it ("[Pkt. 17]"): "Kerbpunkt" under "U
+// =" and its number 55 further, on the line of "Protokoll s. Druckliste",
+// in the verdict's colour.  (The fatigue page once showed "U_max = 1.314 >
+// 1 nicht ok !!" with only "Protokoll s. Druckliste" under it.)  Walked
+// over the maximum from ok through 1 to failing and the point from none
+// (0, -1) over the first to the last of fifty.
+TEST_F(Fatigue_Pages, BothPagesNameTheGoverningPointBelowTheMaximum) {
+  const struct {
+    double U;
+    int point;
+    std::string colour;
+  } cases[] = {
+      {0.8, 1, DUMP_GREEN}, {1.0, 50, DUMP_GREEN}, {1.314, 17, DUMP_RED}, {1.314, 0, ""}, {0.8, -1, ""},
+  };
+  Points({NOTCH_GIRDER, NOTCH_GIRDER, NOTCH_GIRDER});
+  p_.online_calculation = 1;
+  Results_Up_To_Date = 1;
+  for (const auto& c : cases) {
+    for (const bool notch_page : {false, true}) {
+      SCOPED_TRACE(std::string(notch_page ? "notch page" : "fatigue page") + ", U " + std::to_string(c.U) +
+                   ", point " + std::to_string(c.point));
+      p_.fatigue_block.max_utilisation = c.U;
+      p_.fatigue_block.governing_point = c.point;
+      if (notch_page)
+        Build_Notches();
+      else
+        Build_Fatigue();
+      const int symbol_x = notch_page ? PAGE_X + 450 + 20 + 160 : PAGE_X + 450 + 140;
+      EXPECT_EQ(One("text", "U     =").x, symbol_x);
+      const auto protocol = One("text", "Protokoll s. Druckliste");
+      const auto named = Exactly("text", "Kerbpunkt");
+      if (c.point <= 0) {
+        EXPECT_TRUE(named.empty()) << Dump();
+        continue;
+      }
+      ASSERT_EQ(named.size(), 1u) << Dump();
+      EXPECT_EQ(named[0].x, symbol_x);
+      EXPECT_EQ(named[0].y, protocol.y);
+      EXPECT_EQ(named[0].colour, c.colour);
+      std::vector<Item> numbers;
+      for (const auto& item : Exactly("text", std::to_string(c.point)))
+        if (item.y == protocol.y) numbers.push_back(item);
+      ASSERT_EQ(numbers.size(), 1u) << Dump();
+      EXPECT_EQ(numbers[0].x, symbol_x + 55);
+      EXPECT_EQ(numbers[0].colour, c.colour);
+    }
+  }
+}
+
 // While the pages are shown the gamma_Mf block edits the page copies; a
 // paint of either preview puts them into the block for the drawing and
 // leaves block and copies as it found them.

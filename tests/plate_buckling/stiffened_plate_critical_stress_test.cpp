@@ -275,10 +275,11 @@ TEST(StiffenedPlateCriticalStress, AStiffenerIsCompressedAboveTheAbsentStress) {
   EXPECT_TRUE(Is_Stiffener_Compressed(50.0));
 }
 
-// The family: flats, angles, T, trapezoids and U stiffeners, two, three
-// and four of them on a plate 1500 × 12 (S355, a 2500), with one, two,
-// three and all of them compressed (the zero line of a stress distribution
-// between them, or uniform compression), each layout beside its mirror
+// The family: flats, angles, T, trapezoids and U stiffeners, two to five
+// of them, evenly and unevenly spaced, on a plate 1500 × 12 (S355, a
+// 2500), with one, two, three and all of them compressed (the zero line
+// of a stress distribution between them, or uniform compression), each
+// layout beside its mirror
 // (read from the other edge), the stresses of either sign and the
 // orthotropic option on and off:
 //   the cases formed are each compression stiffener alone, each two
@@ -304,7 +305,8 @@ TEST(StiffenedPlateCriticalStress, TheFamilyIsWalkedEachLayoutBesideItsMirror) {
       {"trapezoid", Checked_Stiffener(PROFILE_TRAPEZOID, 120, 6, 80, 6, 200)},
       {"U", Checked_Stiffener(PROFILE_U, 160, 8, 100, 8)},
   };
-  const std::vector<std::vector<double>> layouts = {{450, 1050}, {300, 700, 1100}, {250, 600, 950, 1250}};
+  const std::vector<std::vector<double>> layouts = {
+      {450, 1050}, {300, 700, 1100}, {250, 600, 950, 1250}, {200, 420, 700, 1000, 1350}};
   const double b = 1500.0;
   int same_case = 0, added_case = 0;  // with the option: the walk holds both
   for (const Kind& kind : kinds) {

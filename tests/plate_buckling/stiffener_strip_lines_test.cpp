@@ -109,6 +109,16 @@ Printed_Strips Strips_Of(const std::string& list) {
   return s;
 }
 
+// Every strip the columns of a list print (columns) is one its sigma_cr,p
+// lines print (cases): the width and the pair (I_sl, A_sl).
+void Expect_Columns_Take_Case_Strips(const Printed_Strips& columns, const Printed_Strips& cases,
+                                     const std::string& list) {
+  ASSERT_FALSE(columns.column_widths.empty()) << list;
+  for (const std::string& width : columns.column_widths)
+    EXPECT_EQ(cases.case_widths.count(width), 1u) << width << "\n" << list;
+  for (const auto& values : columns.column_values) EXPECT_EQ(cases.case_values.count(values), 1u) << list;
+}
+
 // Every heading of a case "<stiffeners> mit b_1 = X mm, b_2 = Y mm" is
 // followed by A.2.2 lines that take b_1 = X and b_2 = Y; returns the
 // headings' widths.
@@ -158,9 +168,8 @@ TEST(StiffenerStripLines, TheNamedGirdersPrintOneStripPerStiffener) {
       ASSERT_EQ(v.failed, 0) << v.list;
       const Printed_Strips s = Strips_Of(v.list);
       EXPECT_EQ(s.case_widths, row.widths) << v.list;
-      for (const std::string& w : s.column_widths) EXPECT_EQ(row.widths.count(w), 1u) << w << "\n" << v.list;
+      Expect_Columns_Take_Case_Strips(s, s, v.list);
       EXPECT_GT(s.remarks, 0) << v.list;
-      for (const auto& values : s.column_values) EXPECT_EQ(s.case_values.count(values), 1u) << v.list;
       const auto headings = Expect_Headings_Take_Their_Widths(v.list);
       if (*row.lumped_heading) {
         ASSERT_FALSE(headings.empty()) << v.list;
@@ -214,19 +223,13 @@ TEST(StiffenerStripLines, EveryColumnPrintsItsStrutsStrip) {
         const Verified v = Verify_Box(kind.section, l.count, l.first, l.spacing, method);
         ASSERT_EQ(v.failed, 0) << v.list;
         const Printed_Strips s = Strips_Of(v.list);
-        ASSERT_FALSE(s.column_widths.empty()) << v.list;
-        for (const std::string& width : s.column_widths)
-          EXPECT_EQ(s.case_widths.count(width), 1u) << width << "\n" << v.list;
-        for (const auto& values : s.column_values) EXPECT_EQ(s.case_values.count(values), 1u) << v.list;
+        Expect_Columns_Take_Case_Strips(s, s, v.list);
         EXPECT_GT(s.remarks, 0);
         headings += static_cast<int>(Expect_Headings_Take_Their_Widths(v.list).size());
         const Verified given = Verify_Box(kind.section, l.count, l.first, l.spacing, method, CRITICAL_STRESS_GIVEN);
         ASSERT_EQ(given.failed, 0) << given.list;
         const Printed_Strips g = Strips_Of(given.list);
-        ASSERT_FALSE(g.column_widths.empty()) << given.list;
-        for (const std::string& width : g.column_widths)
-          EXPECT_EQ(s.case_widths.count(width), 1u) << width << "\n" << given.list;
-        for (const auto& values : g.column_values) EXPECT_EQ(s.case_values.count(values), 1u) << given.list;
+        Expect_Columns_Take_Case_Strips(g, s, given.list);
         EXPECT_EQ(g.remarks, 0);
       }
     }

@@ -94,7 +94,8 @@ struct Buckling_Panel_Model {
   int separate_A_W = 0;             // 1: A_eff from compression, W_eff from bending alone
   int coefficient_source = COEFFICIENTS_BY_FORMULAS;  // COEFFICIENTS_*
   int combined = 0;                 // 1: the eigenvalue tool computes alpha_cr under combined loading
-  int orthotropic[BUCKLING_GROUP_COUNT] = {};  // per group: equivalent orthotropic plate (3+ stiffeners)
+  int orthotropic[BUCKLING_GROUP_COUNT] = {};  // per group: the orthotropic option (3+ stiffeners: the
+                                              // equivalent orthotropic plate a case also below A.1's scope)
   double alpha_cr[BUCKLING_GROUP_COUNT] = {};  // per group: given or computed critical load factor
   int suppress_local_buckling = 0;  // 1: the tool excludes buckling between stiffeners
   int load_on_bottom_flange = 0;    // 0 the transverse load acts on the top flange, 1 on the bottom
@@ -160,8 +161,9 @@ struct Panel_Plate_Input {
   int not_met = 0;                  // result: closed stiffener's local buckling or rotation capacity
   const char* not_met_check = nullptr;  // result: which of them was not met first, as the final result
                                     //   names it ("lokales Beulen der Längssteifen"); none while met
-  // The plate's sigma_cr,p of its compression stiffeners for the column of
-  // one of them (effective_widths.h); none: the column's own.
+  // What a stiffened plate hands to the column of one of its compression
+  // stiffeners, its strut's strip and the plate's sigma_cr,p
+  // (effective_widths.h); none: the column's own.
   const Plate_Column_Sigma_Cr_P* plate_stress = nullptr;
 };
 

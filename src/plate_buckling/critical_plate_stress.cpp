@@ -14,11 +14,11 @@
 
 using namespace buckling;
 
-double Calc_Edge_Stress_Ratio(double sigma_1, double sigma_2) {
-  if (std::fabs(sigma_1 - sigma_2) < ABSENT) return 1.0;
-  if (sigma_2 != 0.0 && sigma_1 < sigma_2) return sigma_1 / sigma_2;
-  if (sigma_1 > sigma_2 && sigma_1 != 0.0) return sigma_2 / sigma_1;
-  return 0.0;
+double Calc_Edge_Stress_Ratio(const Plate_Edge_Stresses& edges) {
+  const double larger = std::max(edges.start, edges.end);
+  const double smaller = std::min(edges.start, edges.end);
+  if (larger - smaller < ABSENT) return 1.0;
+  return larger != 0.0 ? smaller / larger : 0.0;
 }
 
 double Calc_Euler_Plate_Stress(const Plate_Record* plate, double t, double w) {
@@ -82,10 +82,11 @@ double Calc_Plate_K_Sigma(int internal, double sigma_1, double sigma_2, double* 
   return k;
 }
 
-double Calc_Unstiffened_Sigma_Cr_P(const Plate_Record* plate, int internal, double sigma_1, double sigma_2,
-                                   std::FILE* list, int depth) {
+double Calc_Unstiffened_Sigma_Cr_P(const Stressed_Plate& stressed, std::FILE* list, int depth) {
+  const Plate_Record* plate = stressed.plate;
+  const int internal = stressed.internal;
   double psi = 1.0;
-  const double k = Calc_Plate_K_Sigma(internal, sigma_1, sigma_2, &psi);
+  const double k = Calc_Plate_K_Sigma(internal, stressed.edges.end, stressed.edges.start, &psi);
   const bool print = list && depth >= 1;
   const char* prefix = List_Line_Prefix;
   if (print && depth >= 2) {
@@ -111,31 +112,62 @@ double Calc_Unstiffened_Sigma_Cr_P(const Plate_Record* plate, int internal, doub
   return sigma_cr;
 }
 
-void Write_Stiffener_Ratio(std::FILE* list, const char* x, int edge, double value, double ratio) {
-  if (edge == RATIO_NONE) {
-    Write_List_Text(list, "σ╬\\cr,%s╬r = σ╬\\cr,%s,sl╬r = %.1lf N/mm²"_cp, x, x, value);
-    return;
+double Referred_Edge_Stress(const Plate_Edge_Stresses& edges, Referred_Edge edge) {
+  switch (edge) {
+    case Referred_Edge::end:
+      return edges.end;
+    case Referred_Edge::start:
+      return edges.start;
+    case Referred_Edge::none:
+      break;
   }
-  Write_List_Text(list, "σ╬\\cr,%s╬r = σ╬\\cr,%s,sl╬r%sσ╬\\%d╬r/σ╬\\sl╬r = %.1lf N/mm²"_cp, x, x, List_Multiply_Sign,
-                  edge, value);
-  Write_List_Text(list, ",  σ╬\\%d╬r/σ╬\\sl╬r = %.3lf"_cp, edge, ratio);
+  return 0.0;
 }
 
 namespace {
 
-// Annex A.1: equivalent orthotropic plate with all n stiffeners.
-double Orthotropic_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_1,
-                              double sigma_2, double b, std::FILE* list, int depth) {
+// The index the list names an edge's stress by: 1 the end edge, 2 the
+// start edge.
+int Edge_Index(Referred_Edge edge) { return edge == Referred_Edge::start ? 2 : 1; }
+
+}  // namespace
+
+void Write_Stiffener_Ratio(std::FILE* list, const char* x, Referred_Edge edge, double value, double ratio) {
+  if (edge == Referred_Edge::none) {
+    Write_List_Text(list, "σ╬\\cr,%s╬r = σ╬\\cr,%s,sl╬r = %.1lf N/mm²"_cp, x, x, value);
+    return;
+  }
+  const int e = Edge_Index(edge);
+  Write_List_Text(list, "σ╬\\cr,%s╬r = σ╬\\cr,%s,sl╬r%sσ╬\\%d╬r/σ╬\\sl╬r = %.1lf N/mm²"_cp, x, x, List_Multiply_Sign,
+                  e, value);
+  Write_List_Text(list, ",  σ╬\\%d╬r/σ╬\\sl╬r = %.3lf"_cp, e, ratio);
+}
+
+void Write_Referred_Stress(std::FILE* list, const char* x, const Plate_Edge_Stresses& edges, Referred_Edge edge,
+                           double value, double sigma_sl) {
+  if (edge == Referred_Edge::none) return;
+  const double sigma_edge = Referred_Edge_Stress(edges, edge);
+  Write_List_Text(list, "\n%s    →  "_cp, List_Line_Prefix);
+  Write_Stiffener_Ratio(list, x, edge, value, sigma_edge / sigma_sl);
+  Write_List_Text(list, ",  σ╬\\%d╬r = %.1lf N/mm²,  σ╬\\sl╬r = %.1lf N/mm²"_cp, Edge_Index(edge), sigma_edge,
+                  sigma_sl);
+}
+
+double Calc_Orthotropic_Sigma_Cr_P(const Stressed_Plate& stressed, std::FILE* list, int depth) {
+  const Plate_Record* plate = stressed.plate;
+  const Buckling_Stiffener_Group* group = stressed.group;
+  const Plate_Edge_Stresses& edges = stressed.edges;
+  const double b = plate->b;
   const double t = plate->t;
   const double nu = plate->material.nu;
-  const int n = group->count;
-  if (b < ABSENT || t < ABSENT) return 0.0;  // no panel: no critical stress
+  const int n = group ? group->count : 0;
+  if (b < ABSENT || t < ABSENT || n < 1) return 0.0;  // no panel or no stiffener: no critical stress
   double psi = 0.5;
-  if (std::fabs(sigma_1 - sigma_2) < ABSENT) {
+  if (std::fabs(edges.start - edges.end) < ABSENT) {
     psi = 1.0;
   } else {
-    const double larger = std::max(sigma_1, sigma_2);
-    if (larger > ABSENT) psi = std::max(0.5, std::min(sigma_1, sigma_2) / larger);
+    const double larger = Larger_Edge_Stress(edges);
+    if (larger > ABSENT) psi = std::max(0.5, std::min(edges.start, edges.end) / larger);
   }
   const Plate_Stiffener stiffener = Group_Plate_Stiffener(group);
   const double I_sl = Calc_Stiffener_Plate_Inertia(n, stiffener, b, t, nullptr);
@@ -174,10 +206,10 @@ double Orthotropic_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffene
   return sigma_cr;
 }
 
-}  // namespace
-
-double Calc_Strut_Sigma_Cr_P(const Plate_Record* plate, const Stiffener_Strip& strip, double sigma_1, double sigma_2,
-                             double sigma_sl, double d_1, double d_2, std::FILE* list, int depth) {
+double Calc_Strut_Sigma_Cr_P(const Stressed_Plate& stressed, const Stiffener_Strip& strip, double sigma_sl, double d_1,
+                             double d_2, std::FILE* list, int depth) {
+  const Plate_Record* plate = stressed.plate;
+  const Plate_Edge_Stresses& edges = stressed.edges;
   const double t = plate->t;
   const double a = plate->l;
   const double E = plate->material.E;
@@ -196,28 +228,30 @@ double Calc_Strut_Sigma_Cr_P(const Plate_Record* plate, const Stiffener_Strip& s
       long_panel ? 1.05 * E * std::sqrt(I_sl * t3 * B) / (A_sl * b1 * b2)
                  : PI_SQUARED * E * I_sl / (A_sl * a * a) +
                        E * t3 * B * a * a * ONE_BY_4_PI_SQUARED / ((1.0 - nu * nu) * A_sl * b1 * b1 * b2 * b2);
+  // Referred to the more compressed edge: the one whose stress exceeds the
+  // strut's; named without a ratio where neither does (uniform stress).
+  Referred_Edge edge = Referred_Edge::none;
   double sigma_cr = sigma_cr_sl;
-  int edge = RATIO_NONE;
-  if (sigma_1 > sigma_sl) {
-    sigma_cr = sigma_cr_sl * sigma_1 / sigma_sl;
-    edge = RATIO_SIGMA_1;
-  } else if (sigma_2 > sigma_sl) {
-    sigma_cr = sigma_cr_sl * sigma_2 / sigma_sl;
-    edge = RATIO_SIGMA_2;
-  } else if (sigma_1 > ABSENT) {
-    edge = RATIO_SIGMA_1;
-  } else if (sigma_2 > ABSENT) {
-    edge = RATIO_SIGMA_2;
+  if (edges.end > sigma_sl) {
+    edge = Referred_Edge::end;
+    sigma_cr = sigma_cr_sl * edges.end / sigma_sl;
+  } else if (edges.start > sigma_sl) {
+    edge = Referred_Edge::start;
+    sigma_cr = sigma_cr_sl * edges.start / sigma_sl;
+  } else if (edges.end > ABSENT) {
+    edge = Referred_Edge::end;
+  } else if (edges.start > ABSENT) {
+    edge = Referred_Edge::start;
   }
   if (!list || depth < 1) return sigma_cr;
 
   const char* prefix = List_Line_Prefix;
   const char* dot = List_Multiply_Sign;
-  const double sigma_edge = edge == RATIO_SIGMA_2 ? sigma_2 : sigma_1;
+  const double ratio = edge == Referred_Edge::none ? 1.0 : Referred_Edge_Stress(edges, edge) / sigma_sl;
   Write_List_Text(list, "%s╬SEC 3-1-5, Anhang A.2.2 (Ersatzstab mit elastischer Bettung):\n"_cp, prefix);
   if (depth == 1) {
     Write_List_Text(list, "%skritische Beulspannung ", prefix);
-    Write_Stiffener_Ratio(list, "p", edge, sigma_cr, sigma_edge / sigma_sl);
+    Write_Stiffener_Ratio(list, "p", edge, sigma_cr, ratio);
     Write_List_Text(list, ",  σ╬\\cr,p,sl╬r = %.1lf N/mm²"_cp, sigma_cr_sl);
   } else {
     Write_List_Text(list,
@@ -230,7 +264,7 @@ double Calc_Strut_Sigma_Cr_P(const Plate_Record* plate, const Stiffener_Strip& s
                     "für a = %s mm %s a╬\\c╬r = 4.33%s((I╬\\sl╬r%sb╬\\1╬r²%sb╬\\2╬r²)/(t³%s(b╬\\1╬r+b╬\\2╬r)))"
                     "╬/1/4╬r = %s mm:\n%s  "_cp,
                     r.value.c_str(), r.sign, dot, dot, dot, dot, r.limit.c_str(), prefix);
-    Write_List_Text(list, "σ╬\\cr,p%s╬r"_cp, edge != RATIO_NONE ? ",sl" : "");
+    Write_List_Text(list, "σ╬\\cr,p%s╬r"_cp, edge != Referred_Edge::none ? ",sl" : "");
     if (long_panel)
       Write_List_Text(list, " = 1.05%sE/A╬\\sl╬r%s(I╬\\sl╬r%st³%s(b╬\\1╬r+b╬\\2╬r))╬/1/2╬r/(b╬\\1╬r%sb╬\\2╬r)"_cp, dot,
                       dot, dot, dot, dot);
@@ -242,42 +276,8 @@ double Calc_Strut_Sigma_Cr_P(const Plate_Record* plate, const Stiffener_Strip& s
     Write_List_Text(list, " = %.1lf N/mm²"_cp, sigma_cr_sl);
     Write_List_Text(list, ",  I╬\\sl╬r = %.1lf cm╬/4╬r,  A╬\\sl╬r = %.1lf cm²"_cp, I_sl * MM4_TO_CM4,
                     A_sl * MM2_TO_CM2);
-    if (edge != RATIO_NONE) {
-      Write_List_Text(list, "\n%s    →  "_cp, prefix);
-      Write_Stiffener_Ratio(list, "p", edge, sigma_cr, sigma_edge / sigma_sl);
-      Write_List_Text(list, ",  σ╬\\%d╬r = %.1lf N/mm²,  σ╬\\sl╬r = %.1lf N/mm²"_cp, edge, sigma_edge, sigma_sl);
-    }
+    Write_Referred_Stress(list, "p", edges, edge, sigma_cr, sigma_sl);
   }
   Write_List_Text(list, "\n");
   return sigma_cr;
-}
-
-namespace {
-
-// Annex A.2.2 for the stiffener of the group on the strip b_p (plate->b)
-// with its web spacing W: b_sl = b_p + W, and A_sl, I_sl of that strip
-// unless given.
-double Group_Strut_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_1,
-                              double sigma_2, double sigma_sl, double b_1, double b_2, double A_sl, double I_sl,
-                              std::FILE* list, int depth) {
-  Stiffener_Strip strip;
-  Calc_Stiffener_Strip(Group_Plate_Stiffener(group), plate->b, plate->t, &strip);
-  if (A_sl >= ABSENT && I_sl >= ABSENT) {
-    strip.A_sl = A_sl;
-    strip.I_sl = I_sl;
-  }
-  return Calc_Strut_Sigma_Cr_P(plate, strip, sigma_1, sigma_2, sigma_sl, b_1 + strip.W / 2.0, b_2 + strip.W / 2.0, list,
-                               depth);
-}
-
-}  // namespace
-
-double Calc_Sigma_Cr_P(const Plate_Record* plate, int internal, const Buckling_Stiffener_Group* group, double sigma_1,
-                       double sigma_2, double b, double sigma_sl, double b_1, double b_2, double A_sl, double I_sl,
-                       int orthotropic, std::FILE* list, int depth) {
-  const bool stiffened =
-      group && group->count > 0 && Is_Stiffener_Given(&group->stiffener) && Is_Stiffener_Compressed(sigma_sl);
-  if (!stiffened) return Calc_Unstiffened_Sigma_Cr_P(plate, internal, sigma_1, sigma_2, list, depth);
-  if (orthotropic) return Orthotropic_Sigma_Cr_P(plate, group, sigma_1, sigma_2, b, list, depth);
-  return Group_Strut_Sigma_Cr_P(plate, group, sigma_1, sigma_2, sigma_sl, b_1, b_2, A_sl, I_sl, list, depth);
 }

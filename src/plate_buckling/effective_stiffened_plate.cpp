@@ -207,10 +207,13 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
     return result;
   }
 
-  // The stiffeners' centre lines and which of them carry compression.
+  // The stiffeners' centre lines and which of them carry compression (the
+  // one rule, Is_Stiffener_Compressed, at the stress the struts take).
+  const Stressed_Plate whole{plate, {sigma_1, sigma_2}, 1, &group};
   double centre[BUCKLING_STIFFENER_CAPACITY] = {};
   for (int j = 0; j < n; ++j) centre[j] = (j > 0 ? centre[j - 1] : 0.0) + group.positions[j];
-  const auto compressed = [&](int j) { return Is_Stiffener_Compressed(sigma_1 + centre[j] * g); };
+  const auto stress_at = [&](int j) { return Edge_Stress_At(whole.edges, b, centre[j]); };
+  const auto compressed = [&](int j) { return Is_Stiffener_Compressed(stress_at(j)); };
   const Plate_Stiffener profile = Group_Plate_Stiffener(&group);
   const double A_st = Stiffener_Area(profile);  // a pair on both faces: both profiles
 
@@ -218,7 +221,7 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
   // next to it, before any column reduced them.
   const auto column_parts = [&](int j) {
     Column_Parts c;
-    c.sigma_sl = sigma_1 + centre[j] * g;
+    c.sigma_sl = stress_at(j);
     c.b_col = Gross_Part(table->b_e_start[j + 1], table->b_c_eff[j + 1], table->b_c[j + 1]) +
               Gross_Part(table->b_e_end[j], table->b_c_eff[j], table->b_c[j]);
     c.b_parts_eff = table->b_e_end[j] + table->b_e_start[j + 1];
@@ -226,31 +229,37 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
   };
 
   // The plate's sigma_cr,p by the formulas, the smallest of its cases, for
-  // every compressed stiffener's column; where two stiffeners lumped govern,
-  // their column (beta_A that of both stiffeners' own columns) beside each
-  // stiffener's own.
-  const Plate_Edge_Stresses edges{sigma_1, sigma_2};
+  // every compressed stiffener's column; with the tool or a given factor
+  // only the stiffeners' struts.  Each column takes its strut's strip
+  // (Figure A.1, 4.5.3(3)) with beta_A of its effective parts; where two
+  // stiffeners lumped govern, their column (A_sl,eff that of both
+  // stiffeners' own columns) stands beside each stiffener's own.
   Plate_Critical_Stress plate_cases;
-  Plate_Column_Sigma_Cr_P plate_stress;
-  Stiffener_Column lumped_column;
   if (source == COEFFICIENTS_BY_FORMULAS) {
-    const bool several = Count_Compression_Stiffeners(&group, b, edges) >= 2 &&
-                         !Takes_Orthotropic_Plate_Alone(n, input->orthotropic);
-    plate_cases = Calc_Plate_Critical_Stress(plate, &group, edges, input->orthotropic, "Gesamtfeld, ",
-                                             several ? list : nullptr, depth);
-    plate_stress = {&plate_cases, plate, &group, edges, nullptr, 0};
-    const Plate_Case* governing = plate_cases.Governing();
-    if (governing && governing->kind == Plate_Case_Kind::lumped) {
-      double A_eff = 0.0, A_gross = 0.0;
-      for (int j : {governing->strut.first - 1, governing->strut.second - 1}) {
-        const Column_Parts c = column_parts(j);
-        const Stiffener_Column own = Get_Stiffener_Column(profile, c.b_col, c.b_parts_eff, t);
-        A_eff += own.A_sl_eff;
-        A_gross += own.strip.A_sl;
-      }
-      lumped_column = Get_Strut_Column(profile, governing->strut.strip, A_gross > ABSENT ? A_eff / A_gross : 1.0);
-      plate_stress.lumped_column = &lumped_column;
+    plate_cases = Calc_Plate_Critical_Stress(whole, input->orthotropic);
+    // One case is written in each column that takes it; several before them.
+    if (plate_cases.Has_Several_Cases()) Write_Plate_Critical_Stress(whole, plate_cases, "Gesamtfeld, ", list, depth);
+  } else {
+    Get_Compression_Struts(whole, &plate_cases.struts);
+  }
+  const auto own_column = [&](int j) {
+    const Column_Parts c = column_parts(j);
+    const Stiffener_Column parts = Get_Stiffener_Column(profile, c.b_col, c.b_parts_eff, t);
+    const Compression_Strut* strut = plate_cases.Strut_Of(j + 1);
+    if (!strut || !parts.profile) return parts;
+    return Get_Strut_Column(profile, strut->strip, parts.A_sl_eff / parts.strip.A_sl);
+  };
+  const Plate_Case* governing = plate_cases.Governing();
+  Stiffener_Column lumped_column;
+  const bool lumped = governing && governing->kind == Plate_Case_Kind::lumped;
+  if (lumped) {
+    double A_eff = 0.0, A_gross = 0.0;
+    for (int j : {governing->strut.first - 1, governing->strut.second - 1}) {
+      const Stiffener_Column own = own_column(j);
+      A_eff += own.A_sl_eff;
+      A_gross += own.strip.A_sl;
     }
+    lumped_column = Get_Strut_Column(profile, governing->strut.strip, A_gross > ABSENT ? A_eff / A_gross : 1.0);
   }
 
   for (int j = 0; j < n; ++j) {
@@ -287,8 +296,10 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
     input->coefficient_source = source;
     input->alpha_cr = alpha_cr;
     input->sigma_sl = sigma_sl;
-    plate_stress.stiffener = j + 1;
-    input->plate_stress = plate_cases.Governing() ? &plate_stress : nullptr;
+    const Stiffener_Column own = own_column(j);
+    const Plate_Column_Sigma_Cr_P column_stress{governing ? &plate_cases : nullptr, whole, &own,
+                                                lumped ? &lumped_column : nullptr, j + 1};
+    input->plate_stress = &column_stress;
     const double rho_c = Calc_Stiffener_Column_Rho_C(input, list, depth);
     input->plate_stress = nullptr;
     if (!input->no_precondition_check) {

@@ -43,17 +43,18 @@ bool Has_Class_4_Stiffener_Part(const Cross_Section* stiffener, const Plate_Reco
 // and the orthotropic and no-precondition-check flags.  The input's stress,
 // width, flag and group fields are overwritten.  Each compressed stiffener
 // (Is_Stiffener_Compressed at its centre line) is a column with its parts
-// of the sub-panels beside it (4.5.3, 4.5.4); with sigma_cr,p from the
-// formulas every column takes the plate's (Calc_Plate_Critical_Stress: the
-// smallest of each compression stiffener alone, each two neighbours lumped
-// and, within A.1's scope, the orthotropic plate), and where two lumped
-// govern each stiffener and its parts take the smaller rho_c of its own
-// column and theirs; the list names the cases, the columns and the ones
-// that govern.  A sub-panel of no width between two stiffeners that touch
-// does not buckle (class 1, rho 1): it adds no area and takes no part in
-// the columns beside it.  Returns 1 when a sub-panel kept less than 0.001
-// mm of a compression zone that had more, or a rho_c below 0.001 occurred,
-// else 0; sets
+// of the sub-panels beside it (4.5.3, 4.5.4), the strip of its strut
+// (Figure A.1, Get_Compression_Struts) with beta_A of those parts; with
+// sigma_cr,p from the formulas every column takes the plate's
+// (Calc_Plate_Critical_Stress: the smallest of each compression stiffener
+// alone, each two neighbours lumped and the orthotropic plate within A.1's
+// scope, below it with the orthotropic option), and where two lumped govern
+// each stiffener and its parts take the smaller rho_c of its own column and
+// theirs; the list names the cases, the columns and the ones that govern.
+// A sub-panel of no width between two stiffeners that touch does not buckle
+// (class 1, rho 1): it adds no area and takes no part in the columns beside
+// it.  Returns 1 when a sub-panel kept less than 0.001 mm of a compression
+// zone that had more, or a rho_c below 0.001 occurred, else 0; sets
 // not_met when a closed stiffener may buckle locally or a stiffener lacks
 // rotation capacity.  A negative stiffener count returns 0 at once.
 int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table, std::FILE* list, int depth);

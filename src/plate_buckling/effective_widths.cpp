@@ -42,21 +42,26 @@ double Write_Alpha_Cr_Stress(std::FILE* list, int depth, double alpha_cr, double
   return sigma_cr;
 }
 
-double Critical_Plate_Stress(const Plate_Record* plate, int internal, double sigma_1, double sigma_2, double b,
-                             const Buckling_Stiffener_Group* group, double sigma_sl, double b_left,
-                             double b_right, int source, double alpha_cr, int orthotropic, int suppress,
+// The edge stresses of the plate of an effective-width step: sigma_1 at its
+// end edge (an outstand's free edge), sigma_2 at its start edge.
+Plate_Edge_Stresses Step_Edges(const Panel_Plate_Input& input) { return {input.sigma_2, input.sigma_1}; }
+
+// sigma_cr,p of the plate by the source: k_sigma sigma_E (formulas; a
+// stiffened plate's comes from its cases), the eigenvalue tool for the
+// panel of width b, or alpha_cr sigma_Ed with the factor given.
+double Critical_Plate_Stress(const Stressed_Plate& plate, double b, int source, double alpha_cr, int suppress,
                              std::FILE* list, int depth) {
-  const double sigma_Ed = std::max(sigma_1, sigma_2);
+  const double sigma_Ed = Larger_Edge_Stress(plate.edges);
   switch (source) {
     case COEFFICIENTS_BY_FORMULAS:
-      return Calc_Sigma_Cr_P(plate, internal, group, sigma_1, sigma_2, b, sigma_sl, b_left, b_right, 0.0, 0.0,
-                             orthotropic, list, depth);
+      return Calc_Unstiffened_Sigma_Cr_P(plate, list, depth);
     case COEFFICIENTS_BY_EIGENVALUES: {
       if (alpha_cr < ABSENT) {
-        // The tool computes the panel of width b.
-        Plate_Record panel = *plate;
+        // The tool computes the panel of width b, its sigma_1 at y = b.
+        Plate_Record panel = *plate.plate;
         panel.b = b;
-        alpha_cr = Calc_Alpha_Cr_By_Tool(&panel, sigma_1, sigma_2, 0.0, 0.0, 0, 0.0, 0.0, group, suppress, list);
+        alpha_cr = Calc_Alpha_Cr_By_Tool(&panel, plate.edges.end, plate.edges.start, 0.0, 0.0, 0, 0.0, 0.0,
+                                         plate.group, suppress, list);
         if (alpha_cr < -ABSENT) {
           if (list && depth >= 1) {
             Write_List_Text(list, "%skritische Beulspannung", List_Line_Prefix);
@@ -78,12 +83,12 @@ double Critical_Plate_Stress(const Plate_Record* plate, int internal, double sig
 
 }  // namespace
 
-double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, int column_like, double sigma_1,
-                                     double sigma_2, double b, const Buckling_Stiffener_Group* group,
-                                     double sigma_sl, double b_left, double b_right, double b_parts_eff,
-                                     int coefficient_source, double alpha_cr, int orthotropic, int suppress,
-                                     std::FILE* list, int depth, const Plate_Column_Sigma_Cr_P* plate_stress) {
-  if (sigma_1 < ABSENT && sigma_2 < ABSENT) return 1.0;
+double Calc_Plate_Column_Interaction(const Panel_Plate_Input& input, const Buckling_Stiffener_Group* group,
+                                     std::FILE* list, int depth) {
+  const Plate_Record* plate = input.plate;
+  const Stressed_Plate stressed{plate, Step_Edges(input), input.internal, group};
+  const Plate_Edge_Stresses& edges = stressed.edges;
+  if (edges.start < ABSENT && edges.end < ABSENT) return 1.0;
   const bool details = list && depth >= 2;
   const bool results = list && depth >= 1;
   if (details) {
@@ -91,26 +96,28 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
     Indent_List();
   }
   double sigma_cr_p = 0.0;
-  const Plate_Critical_Stress* cases = plate_stress ? plate_stress->plate_stress : nullptr;
+  const Plate_Column_Sigma_Cr_P* column_stress = input.plate_stress;
+  const Plate_Critical_Stress* cases = column_stress ? column_stress->plate_stress : nullptr;
   const Plate_Case* governing = cases ? cases->Governing() : nullptr;
-  if (governing && cases->cases.size() == 1) {
-    sigma_cr_p = Calc_Plate_Case_Sigma_Cr_P(plate_stress->plate, plate_stress->group, plate_stress->edges, *governing,
-                                            list, depth);
+  if (governing && !cases->Has_Several_Cases()) {
+    sigma_cr_p = Calc_Plate_Case_Sigma_Cr_P(column_stress->plate, *governing, list, depth);
   } else if (governing) {
     sigma_cr_p = cases->sigma_cr_p;
     if (results)
       Write_List_Text(list, "%skritische Beulspannung σ╬\\cr,p╬r = %.1lf N/mm² (maßgebend: %s)\n"_cp, List_Line_Prefix,
                       sigma_cr_p, Plate_Case_Name(*governing, cases->count).c_str());
   } else {
-    sigma_cr_p = Critical_Plate_Stress(plate, internal, sigma_1, sigma_2, b, group, sigma_sl, b_left, b_right,
-                                       coefficient_source, alpha_cr, orthotropic, suppress, list, depth);
+    sigma_cr_p = Critical_Plate_Stress(stressed, input.b, input.coefficient_source, input.alpha_cr,
+                                       input.suppress_local_buckling, list, depth);
   }
   if (sigma_cr_p < ABSENT) {
     if (details) Indent_List_Back();
     return 0.0;
   }
   const Stiffener_Column column =
-      Get_Stiffener_Column(Group_Plate_Stiffener(group), plate->b, b_parts_eff, plate->t);
+      column_stress && column_stress->own_column
+          ? *column_stress->own_column
+          : Get_Stiffener_Column(Group_Plate_Stiffener(group), plate->b, input.b_parts_eff, plate->t);
   const double lambda_p = Calc_Column_Slenderness(column, list, depth, plate->material.f_y, sigma_cr_p, 0);
   double rho = 0.0;
   if (lambda_p <= ABSENT) {
@@ -120,13 +127,13 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
   } else {
     // Without compression at either edge (only the column of a stiffener can
     // get here) rho takes psi = 2.
-    const double psi = (sigma_1 <= ABSENT && sigma_2 <= ABSENT) ? 2.0 : Calc_Edge_Stress_Ratio(sigma_1, sigma_2);
-    rho = Calc_Plate_Reduction_Rho(internal, list, depth, lambda_p, psi);
+    const double psi = (edges.start <= ABSENT && edges.end <= ABSENT) ? 2.0 : Calc_Edge_Stress_Ratio(edges);
+    rho = Calc_Plate_Reduction_Rho(input.internal, list, depth, lambda_p, psi);
   }
   if (details) Indent_List_Back();
   if (rho <= ABSENT) return rho;
 
-  if (!column_like) {
+  if (!input.column_like) {
     if (details)
       Write_List_Text(list, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten nicht erforderlich %s\n"_cp,
                       List_Line_Prefix, Get_Purple_Alarm_Marker());
@@ -137,14 +144,20 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
                     List_Line_Prefix);
     Indent_List();
   }
+  Column_Input column_in;
+  column_in.plate = stressed;
+  column_in.sigma_sl = input.sigma_sl;
+  column_in.sigma_cr_p = sigma_cr_p;
+  column_in.rho = rho;
+  column_in.lambda_c = LAMBDA_C_OF_COLUMN;
+  column_in.strip_in_plate_lines = input.coefficient_source == COEFFICIENTS_BY_FORMULAS;
   const double rho_c =
-      governing && plate_stress->lumped_column
-          ? Calc_Lumped_Plate_Rho_C(plate, column, plate_stress->stiffener, sigma_sl, *plate_stress->lumped_column,
-                                    governing->strut.sigma, Plate_Case_Name(*governing, cases->count), sigma_1,
-                                    sigma_2, sigma_cr_p, rho, LAMBDA_C_OF_COLUMN, coefficient_source, orthotropic,
+      governing && column_stress->lumped_column
+          ? Calc_Lumped_Plate_Rho_C(column_in, column, column_stress->stiffener,
+                                    {column_stress->lumped_column, governing->strut.sigma,
+                                     Plate_Case_Name(*governing, cases->count)},
                                     list, depth)
-          : Calc_Final_Rho_C(plate, column, list, LAMBDA_C_OF_COLUMN, sigma_1, sigma_2, sigma_sl, sigma_cr_p, rho,
-                             depth, "", coefficient_source, orthotropic, nullptr);
+          : Calc_Final_Rho_C(column_in, column, list, depth, nullptr);
   if (details) Indent_List_Back();
   return rho_c;
 }
@@ -167,7 +180,7 @@ double Calc_Compression_Effective_Width(Panel_Plate_Input* input, std::FILE* lis
     Write_List_Text(list,
                     "%sBeulfeld:  b = %.1lf mm, t = %.1lf mm, σ╬\\1╬r = %.1lf N/mm², σ╬\\2╬r = %.1lf N/mm²\n"_cp,
                     List_Line_Prefix, b, plate->t, sigma_1, sigma_2);
-  const double psi = Calc_Edge_Stress_Ratio(sigma_1, sigma_2);
+  const double psi = Calc_Edge_Stress_Ratio(Step_Edges(*input));
   const double alpha = std::fabs(sigma_1 - sigma_2) > ABSENT ? sigma_1 / (sigma_1 - sigma_2) : PANEL_ALPHA_UNIFORM;
   const int edge_flag = sigma_2 > sigma_1 ? 1 : 0;
   const double sigma_com = input->stability_check ? 0.0 : std::max(sigma_1, sigma_2);
@@ -175,10 +188,7 @@ double Calc_Compression_Effective_Width(Panel_Plate_Input* input, std::FILE* lis
                                                   input->gamma_M0, list, depth >= 1 ? 1 : 0);
   double b_c_eff = b;
   if (section_class == 4) {
-    const double rho = Calc_Plate_Column_Interaction(
-        plate, input->internal, input->column_like, sigma_1, sigma_2, b, nullptr, 0.0, 0.0, 0.0, 0.0,
-        input->coefficient_source, input->alpha_cr, input->group.count >= 3 ? input->orthotropic : 0,
-        input->suppress_local_buckling, list, depth);
+    const double rho = Calc_Plate_Column_Interaction(*input, nullptr, list, depth);
     b_c_eff = rho * b;
   } else if (list && depth >= 2) {
     Write_List_Text(list, "%skeine Abminderung:  ρ = 1\n"_cp, List_Line_Prefix);
@@ -222,9 +232,5 @@ double Calc_Stiffener_Column_Rho_C(Panel_Plate_Input* input, std::FILE* list, in
     if (list && depth >= 1) Write_Tension_Width(list, input->b);
     return 1.0;
   }
-  return Calc_Plate_Column_Interaction(input->plate, input->internal, input->column_like, input->sigma_1,
-                                       input->sigma_2, input->b, &input->group, input->sigma_sl, input->b_left,
-                                       input->b_right, input->b_parts_eff, input->coefficient_source,
-                                       input->alpha_cr, input->group.count >= 3 ? input->orthotropic : 0,
-                                       input->suppress_local_buckling, list, depth, input->plate_stress);
+  return Calc_Plate_Column_Interaction(*input, &input->group, list, depth);
 }

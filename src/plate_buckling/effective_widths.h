@@ -25,37 +25,47 @@ double Calc_Compression_Effective_Width(Panel_Plate_Input* input, std::FILE* lis
 struct Stiffener_Column;
 
 // What a stiffened plate hands to the column of each compression stiffener
-// (EN 1993-1-5 A.2.1, 4.5.3): the plate's sigma_cr,p, the smallest of its
-// cases (Calc_Plate_Critical_Stress, referred to the most compressed edge)
-// and, where two stiffeners lumped into one govern, their column, beside
-// which the stiffener's own column is formed (Calc_Lumped_Plate_Rho_C).
+// (EN 1993-1-5 A.2.1, 4.5.3): the column's strip, that of the stiffener's
+// strut (Figure A.1, Get_Compression_Struts: one strip for the stiffener in
+// every line), and with sigma_cr,p from the formulas the plate's cases, the
+// smallest of which every column takes (Calc_Plate_Critical_Stress,
+// referred to the most compressed edge), and, where two stiffeners lumped
+// into one govern, their column, beside which the stiffener's own is formed
+// (Calc_Lumped_Plate_Rho_C).
 struct Plate_Column_Sigma_Cr_P {
-  const Plate_Critical_Stress* plate_stress = nullptr;  // the plate's cases and the one that governs
-  const Plate_Record* plate = nullptr;                  // the whole plate (t, b, a), its stiffeners and
-  const Buckling_Stiffener_Group* group = nullptr;      // edge stresses: a plate of one case prints its
-  Plate_Edge_Stresses edges;                            // lines in the column
+  const Plate_Critical_Stress* plate_stress = nullptr;  // the plate's cases and the one that governs; none:
+                                                        // sigma_cr,p from the tool or given
+  Stressed_Plate plate;                                 // the whole plate (t, b, a), its stiffeners and edge
+                                                        // stresses: a plate of one case prints its lines
+                                                        // in the column
+  const Stiffener_Column* own_column = nullptr;         // the stiffener's column (its strut's strip); none:
+                                                        // the strip of the input's plate
   const Stiffener_Column* lumped_column = nullptr;      // the lumped column; none: no lumped case governs
   int stiffener = 0;                                    // the number of the stiffener whose column is formed
 };
 
-// Reduction factor of a plate (or of the column of one stiffener): rho from
-// sigma_cr,p (formulas, the eigenvalue tool or the given alpha_cr) and, with
-// column_like, rho_c = (rho - chi_c) xi (2 - xi) + chi_c (4.5.4).  1 when
-// neither edge is compressed; 0 when no factor can be found.  The plate's
-// width is that of the panel strip (plate->b), b that of the whole plate.
-// With plate_stress, sigma_cr,p is the plate's given there (printed with
-// its case, or with the lines of the plate's one case) and, where a lumped
-// case governs, rho_c is the smaller of the stiffener's own column and the
-// lumped one (Calc_Lumped_Plate_Rho_C, each with its own lambda_c).
-double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, int column_like, double sigma_1,
-                                     double sigma_2, double b, const Buckling_Stiffener_Group* group,
-                                     double sigma_sl, double b_left, double b_right, double b_parts_eff,
-                                     int coefficient_source, double alpha_cr, int orthotropic, int suppress,
-                                     std::FILE* list, int depth,
-                                     const Plate_Column_Sigma_Cr_P* plate_stress = nullptr);
+// Reduction factor of the input's plate (or of the column of one
+// stiffener): rho from sigma_cr,p (formulas, the eigenvalue tool or the
+// given alpha_cr) and, with column_like, rho_c = (rho - chi_c) xi (2 - xi)
+// + chi_c (4.5.4).  1 when neither edge is compressed; 0 when no factor can
+// be found.  The input: its plate (plate->b the width of the panel strip),
+// b the whole plate's width, internal, column_like, sigma_1 at the plate's
+// end edge (an outstand's free edge) and sigma_2 at its start edge, as the
+// steps of a stiffened plate hand over its sub-panels and columns,
+// sigma_sl, b_parts_eff, the coefficient source, alpha_cr, the suppress
+// flag and plate_stress; group the stiffeners of a column's plate, none for
+// an unstiffened plate or sub-panel (whose sigma_cr,p by the formulas is
+// k_sigma sigma_E).  With plate_stress the column's strip is its own
+// column's, and with its cases sigma_cr,p is the plate's given there
+// (printed with its case, or with the lines of the plate's one case) and,
+// where a lumped case governs, rho_c is the smaller of the stiffener's own
+// column and the lumped one (Calc_Lumped_Plate_Rho_C, each with its own
+// lambda_c).
+double Calc_Plate_Column_Interaction(const Panel_Plate_Input& input, const Buckling_Stiffener_Group* group,
+                                     std::FILE* list, int depth);
 
 // rho_c of the column of one stiffener of the input's group with its
-// adjacent plate parts (b_parts_eff); the orthotropic plate only from three
-// stiffeners; with the input's plate_stress the plate's sigma_cr,p of its
+// adjacent plate parts (b_parts_eff); with the input's plate_stress the
+// strip of the stiffener's strut and the plate's sigma_cr,p of its
 // compression stiffeners.  1 when neither edge is compressed.
 double Calc_Stiffener_Column_Rho_C(Panel_Plate_Input* input, std::FILE* list, int depth);

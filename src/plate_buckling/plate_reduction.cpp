@@ -87,30 +87,25 @@ double Calc_Plate_Reduction_Rho(int internal, std::FILE* list, int depth, double
 
 namespace {
 
-// The extrapolation of a stiffener's critical stress to an edge: the more
-// compressed one (EN 1993-1-5 4.5.3(3)), as sigma_cr,p is referred to it
-// (A.2.1, or alpha_cr times the largest compression); xi = sigma_cr,p/
-// sigma_cr,c - 1 compares both at the same edge.  None without compression.
-int Ratio_Edge(double sigma_1, double sigma_2) {
-  if (sigma_1 > ABSENT && sigma_1 >= sigma_2) return RATIO_SIGMA_1;
-  if (sigma_2 > ABSENT) return RATIO_SIGMA_2;
-  return RATIO_NONE;
+// The edge a column's critical stress is referred to: the more compressed
+// one (EN 1993-1-5 4.5.3(3)), as sigma_cr,p is referred to it (A.2.1, or
+// alpha_cr times the largest compression); xi = sigma_cr,p/sigma_cr,c - 1
+// compares both at the same edge.  On equal stresses the end edge.  None
+// without compression.
+Referred_Edge Column_Edge(const Plate_Edge_Stresses& edges) {
+  if (edges.end > ABSENT && edges.end >= edges.start) return Referred_Edge::end;
+  if (edges.start > ABSENT) return Referred_Edge::start;
+  return Referred_Edge::none;
 }
 
 }  // namespace
 
-double Calc_Column_Critical_Stress(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list,
-                                   double sigma_1, double sigma_2, double sigma_sl, int depth, int remark_1,
-                                   int remark_2) {
-  return Calc_Column_Critical_Stress(plate, Get_Stiffener_Column(stiffener, plate->b, 0.0, plate->t), list, sigma_1,
-                                     sigma_2, sigma_sl, depth, remark_1, remark_2);
-}
-
-double Calc_Column_Critical_Stress(const Plate_Record* plate, const Stiffener_Column& column, std::FILE* list,
-                                   double sigma_1, double sigma_2, double sigma_sl, int depth, int remark_1,
-                                   int remark_2) {
+double Calc_Column_Critical_Stress(const Column_Input& in, const Stiffener_Column& column, std::FILE* list,
+                                   int depth) {
+  const Plate_Record* plate = in.plate.plate;
   const double t = plate->t;
   const double a = plate->l;
+  const double sigma_sl = in.sigma_sl;
   const char* prefix = List_Line_Prefix;
   const bool print = list && depth >= 1;
   const Stiffener_Strip& strip = column.strip;
@@ -126,9 +121,9 @@ double Calc_Column_Critical_Stress(const Plate_Record* plate, const Stiffener_Co
   const double sigma_cr_sl = a >= ABSENT && strip.A_sl >= ABSENT
                                  ? PI_SQUARED * plate->material.E * strip.I_sl / (strip.A_sl * a * a)
                                  : 0.0;
-  const int edge = Ratio_Edge(sigma_1, sigma_2);
-  const double sigma_edge = edge == RATIO_SIGMA_2 ? sigma_2 : sigma_1;
-  const double ratio = edge == RATIO_NONE ? 1.0 : sigma_edge / sigma_sl;
+  const Plate_Edge_Stresses& edges = in.plate.edges;
+  const Referred_Edge edge = Column_Edge(edges);
+  const double ratio = edge == Referred_Edge::none ? 1.0 : Referred_Edge_Stress(edges, edge) / sigma_sl;
   const double sigma_cr_c = sigma_cr_sl * ratio;
   if (!print) return sigma_cr_c;
 
@@ -139,18 +134,14 @@ double Calc_Column_Critical_Stress(const Plate_Record* plate, const Stiffener_Co
     Write_List_Text(list, ",  σ╬\\cr,c,sl╬r = %.1lf N/mm²"_cp, sigma_cr_sl);
   } else {
     Write_List_Text(list, "%smitwirkende Breite der Steife b╬\\sl╬r = %.1lf mm"_cp, prefix, strip.b_sl);
-    if (!remark_1 && !remark_2) Write_List_Text(list, " ╬S(s. Plattenbeulen)╬r"_cp);
+    if (in.strip_in_plate_lines) Write_List_Text(list, " ╬S(s. Plattenbeulen)╬r"_cp);
     Write_List_Text(list, "\n");
     Write_List_Text(list, "%skritische Beulspannung ", prefix);
-    Write_List_Text(list, "σ╬\\cr,c%s╬r"_cp, edge != RATIO_NONE ? ",sl" : "");
+    Write_List_Text(list, "σ╬\\cr,c%s╬r"_cp, edge != Referred_Edge::none ? ",sl" : "");
     Write_List_Text(list, " = (π²%sE%sI╬\\sl╬r)/(A╬\\sl╬r%sa²) = %.1lf N/mm²"_cp, dot, dot, dot, sigma_cr_sl);
     Write_List_Text(list, ",  I╬\\sl╬r = %.1lf cm╬/4╬r,  A╬\\sl╬r = %.1lf cm²"_cp, strip.I_sl * MM4_TO_CM4,
                     strip.A_sl * MM2_TO_CM2);
-    if (edge != RATIO_NONE) {
-      Write_List_Text(list, "\n%s    →  "_cp, prefix);
-      Write_Stiffener_Ratio(list, "c", edge, sigma_cr_c, ratio);
-      Write_List_Text(list, ",  σ╬\\%d╬r = %.1lf N/mm²,  σ╬\\sl╬r = %.1lf N/mm²"_cp, edge, sigma_edge, sigma_sl);
-    }
+    Write_Referred_Stress(list, "c", edges, edge, sigma_cr_c, sigma_sl);
   }
   Write_List_Text(list, "\n");
   return sigma_cr_c;
@@ -227,28 +218,25 @@ void Write_Column_Interpolation_Xi(std::FILE* list, int depth, double q, double 
   Write_List_Text(list, ",  0 ≤ ξ ≤ 1"_cp);
 }
 
-double Calc_Final_Rho_C(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list, double lambda_c,
-                        double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
-                        const char* label, int remark_1, int remark_2, double* xi_out) {
-  Column_Reduction formed;
-  const double rho_c = Calc_Final_Rho_C(plate, Get_Stiffener_Column(stiffener, plate->b, 0.0, plate->t), list,
-                                        lambda_c, sigma_1, sigma_2, sigma_sl, sigma_cr_p, rho, depth, label, remark_1,
-                                        remark_2, &formed);
-  if (xi_out) *xi_out = formed.xi;
-  return rho_c;
+double Calc_Final_Rho_C(const Column_Input& in, const Plate_Stiffener& stiffener, std::FILE* list, int depth,
+                        Column_Reduction* formed) {
+  const Plate_Record* plate = in.plate.plate;
+  return Calc_Final_Rho_C(in, Get_Stiffener_Column(stiffener, plate->b, 0.0, plate->t), list, depth, formed);
 }
 
-double Calc_Final_Rho_C(const Plate_Record* plate, const Stiffener_Column& column, std::FILE* list, double lambda_c,
-                        double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
-                        const char* label, int remark_1, int remark_2, Column_Reduction* formed) {
+double Calc_Final_Rho_C(const Column_Input& in, const Stiffener_Column& column, std::FILE* list, int depth,
+                        Column_Reduction* formed) {
   Column_Reduction done;
   if (formed) *formed = done;
+  const double rho = in.rho;
   if (rho <= ABSENT) return rho;
-  if (!label) label = "";
+  const Plate_Record* plate = in.plate.plate;
+  const char* label = in.label ? in.label : "";
+  double lambda_c = in.lambda_c;
+  const double sigma_cr_p = in.sigma_cr_p;
   const char* prefix = List_Line_Prefix;
   const bool print = list && depth >= 1;
-  done.sigma_cr_c =
-      Calc_Column_Critical_Stress(plate, column, list, sigma_1, sigma_2, sigma_sl, depth, remark_1, remark_2);
+  done.sigma_cr_c = Calc_Column_Critical_Stress(in, column, list, depth);
   if (formed) *formed = done;
   const double sigma_cr_c = done.sigma_cr_c;
   if (sigma_cr_c <= 1.001) {
@@ -294,10 +282,8 @@ Stiffener_Column Get_Strut_Column(const Plate_Stiffener& stiffener, const Stiffe
   return column;
 }
 
-double Calc_Lumped_Plate_Rho_C(const Plate_Record* plate, const Stiffener_Column& own, int own_number,
-                               double own_sigma_sl, const Stiffener_Column& lumped, double lumped_sigma_sl,
-                               const std::string& lumped_name, double sigma_1, double sigma_2, double sigma_cr_p,
-                               double rho, double lambda_c, int remark_1, int remark_2, std::FILE* list, int depth) {
+double Calc_Lumped_Plate_Rho_C(const Column_Input& in, const Stiffener_Column& own, int own_number,
+                               const Lumped_Column& lumped, std::FILE* list, int depth) {
   const char* prefix = List_Line_Prefix;
   const bool print = list && depth >= 1;
   const bool details = list && depth >= 2;
@@ -307,13 +293,13 @@ double Calc_Lumped_Plate_Rho_C(const Plate_Record* plate, const Stiffener_Column
     int number;  // the stiffener's; 0 the lumped one
     Column_Reduction formed;
     double rho_c;
-  } cases[2] = {{&own, own_sigma_sl, own_number, {}, 0.0}, {&lumped, lumped_sigma_sl, 0, {}, 0.0}};
+  } cases[2] = {{&own, in.sigma_sl, own_number, {}, 0.0}, {lumped.column, lumped.sigma_sl, 0, {}, 0.0}};
   // "Knickstab Steife 1", "Knickstab beide Steifen gemeinsam".
   const auto write_name = [&](const Case& c) {
     if (c.number > 0)
       Write_List_Text(list, "Knickstab Steife %d", c.number);
     else
-      Write_List_Text(list, "Knickstab %s", lumped_name.c_str());
+      Write_List_Text(list, "Knickstab %s", lumped.name.c_str());
   };
   for (Case& c : cases) {
     if (details) {
@@ -322,8 +308,10 @@ double Calc_Lumped_Plate_Rho_C(const Plate_Record* plate, const Stiffener_Column
       Write_List_Text(list, ":\n");
       Indent_List();
     }
-    c.rho_c = Calc_Final_Rho_C(plate, *c.column, details ? list : nullptr, lambda_c, sigma_1, sigma_2, c.sigma_sl,
-                               sigma_cr_p, rho, depth, "", remark_1, remark_2, &c.formed);
+    Column_Input column_in = in;
+    column_in.sigma_sl = c.sigma_sl;
+    column_in.label = "";
+    c.rho_c = Calc_Final_Rho_C(column_in, *c.column, details ? list : nullptr, depth, &c.formed);
     if (details) Indent_List_Back();
   }
   const Case& governing = cases[1].rho_c < cases[0].rho_c ? cases[1] : cases[0];

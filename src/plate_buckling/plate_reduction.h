@@ -60,22 +60,35 @@ double Calc_Plate_Slenderness(const Plate_Stiffener& stiffener, std::FILE* list,
 // / lambda_p², at most 1.
 double Calc_Plate_Reduction_Rho(int internal, std::FILE* list, int depth, double lambda_p, double psi);
 
-// Column-like critical stress sigma_cr,c (EN 1993-1-5 4.5.3) of the plate
-// (t, width b, length a = plate->l, E, nu).  Without a stiffener, or with
-// sigma_sl not above 0.001: pi² E t²/(12 (1 - nu²) a²).  With one:
-// sigma_cr,sl = pi² E I_sl/(A_sl a²), extrapolated to the more compressed
-// edge: by sigma_1/sigma_sl when sigma_1 exceeds 0.001 and is not below
-// sigma_2, else by sigma_2/sigma_sl when sigma_2 exceeds 0.001.  The
-// remark flags leave out the note " (s. Plattenbeulen)" at depth 2.
-double Calc_Column_Critical_Stress(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list,
-                                   double sigma_1, double sigma_2, double sigma_sl, int depth, int remark_1,
-                                   int remark_2);
+// lambda_c of a column that takes its own slenderness (beta_A f_y/
+// sigma_cr,c)^(1/2) (4.5.3(4), Calc_Column_Slenderness, printed) rather
+// than the plate's.
+inline constexpr double LAMBDA_C_OF_COLUMN = -1.0;
 
-// The same for a column: with a profile sigma_cr,sl = pi² E I_sl/(A_sl a²)
-// of its strip (b_sl printed), without one the unstiffened plate.
-double Calc_Column_Critical_Stress(const Plate_Record* plate, const Stiffener_Column& column, std::FILE* list,
-                                   double sigma_1, double sigma_2, double sigma_sl, int depth, int remark_1,
-                                   int remark_2);
+// The column of a plate under its edge stresses as 4.5.3 and 4.5.4 take it.
+struct Column_Input {
+  Stressed_Plate plate;        // plate: t, the column's strip width b, length a = l, E, nu, f_y; edges: the
+                               // plate's edge stresses, to the more compressed of which sigma_cr,c is
+                               // referred (4.5.3(3)) as sigma_cr,p is
+  double sigma_sl = 0.0;       // stress at the column's stiffener, N/mm²; not above 0.001: the plate's
+                               // own column
+  double sigma_cr_p = 0.0;     // the plate's elastic critical stress, N/mm²
+  double rho = 0.0;            // its plate-like reduction factor
+  double lambda_c = LAMBDA_C_OF_COLUMN;  // the plate's slenderness, or LAMBDA_C_OF_COLUMN
+  const char* label = "";      // subscript of rho in the list ("" or "z")
+  bool strip_in_plate_lines = false;  // the column's strip is printed with sigma_cr,p: its b_sl line
+                                      // refers to them, " (s. Plattenbeulen)"
+};
+
+// Column-like critical stress sigma_cr,c (EN 1993-1-5 4.5.3) of the plate
+// (t, width b, length a = l, E, nu).  Without a stiffener, or with sigma_sl
+// not above 0.001: pi² E t²/(12 (1 - nu²) a²).  With one: sigma_cr,sl =
+// pi² E I_sl/(A_sl a²) of the column's strip (b_sl printed at depth 2),
+// referred to the more compressed edge: by sigma_end/sigma_sl where the end
+// edge's stress exceeds 0.001 and is not below the start edge's, else by
+// sigma_start/sigma_sl where that exceeds 0.001.
+double Calc_Column_Critical_Stress(const Column_Input& in, const Stiffener_Column& column, std::FILE* list,
+                                   int depth);
 
 // Column-like reduction factor chi_c (EN 1993-1-5 4.5.3(5)): 0 for lambda_c
 // below 0.001, 1 below 0.201, else EN 1993-1-1 (6.49) with alpha_e = 0.21
@@ -97,21 +110,6 @@ double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Stiffener_Co
 // ξ = 0", "1.0004 > 1  →  ξ = 1"), or ",  0 ≤ ξ ≤ 1".
 void Write_Column_Interpolation_Xi(std::FILE* list, int depth, double q, double xi);
 
-// Final reduction factor rho_c = (rho - chi_c) xi (2 - xi) + chi_c
-// (EN 1993-1-5 4.5.4) with xi = sigma_cr,p/sigma_cr,c - 1 between 0 and 1.
-// rho is returned unchanged when it is not above 0.001 or when
-// sigma_cr,c is not above 1.001 (no column-like buckling); lambda_c not
-// above 0.001 gives 0 with a red line.  label is the subscript of rho in
-// the list; xi_out (optional) receives xi (0 unless interpolated).
-double Calc_Final_Rho_C(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list, double lambda_c,
-                        double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
-                        const char* label, int remark_1, int remark_2, double* xi_out);
-
-// lambda_c of Calc_Final_Rho_C for a column that takes its own slenderness
-// (beta_A f_y/sigma_cr,c)^(1/2) (4.5.3(4), Calc_Column_Slenderness, printed)
-// rather than the plate's.
-inline constexpr double LAMBDA_C_OF_COLUMN = -1.0;
-
 // What Calc_Final_Rho_C formed for its column (0 where it stopped before).
 struct Column_Reduction {
   double sigma_cr_c = 0.0;  // N/mm²
@@ -119,12 +117,20 @@ struct Column_Reduction {
   double xi = 0.0;
 };
 
-// Calc_Final_Rho_C of a column (its strip, profile and beta_A); lambda_c
-// LAMBDA_C_OF_COLUMN forms the column's own.  formed (optional) receives
-// sigma_cr,c, chi_c and xi.
-double Calc_Final_Rho_C(const Plate_Record* plate, const Stiffener_Column& column, std::FILE* list, double lambda_c,
-                        double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
-                        const char* label, int remark_1, int remark_2, Column_Reduction* formed);
+// Final reduction factor rho_c = (rho - chi_c) xi (2 - xi) + chi_c
+// (EN 1993-1-5 4.5.4) with xi = sigma_cr,p/sigma_cr,c - 1 between 0 and 1,
+// for the column (its strip, profile and beta_A).  rho is returned
+// unchanged when it is not above 0.001 or when sigma_cr,c is not above
+// 1.001 (no column-like buckling); lambda_c not above 0.001 gives 0 with a
+// red line; LAMBDA_C_OF_COLUMN forms the column's own.  formed (optional)
+// receives sigma_cr,c, chi_c and xi.
+double Calc_Final_Rho_C(const Column_Input& in, const Stiffener_Column& column, std::FILE* list, int depth,
+                        Column_Reduction* formed);
+
+// The same for a stiffener (or none) on a strip of the plate's width b
+// (Get_Stiffener_Column of b with no effective part), for a lambda_c given.
+double Calc_Final_Rho_C(const Column_Input& in, const Plate_Stiffener& stiffener, std::FILE* list, int depth,
+                        Column_Reduction* formed);
 
 // The column of a compression stiffener, or of two lumped into one (EN
 // 1993-1-5 A.2.1(5)), with the strip of its strut (b_sl, A_sl, I_sl, e;
@@ -132,20 +138,23 @@ double Calc_Final_Rho_C(const Plate_Record* plate, const Stiffener_Column& colum
 // A_sl,eff = beta_A A_sl.  No profile when the stiffener does not count.
 Stiffener_Column Get_Strut_Column(const Plate_Stiffener& stiffener, const Stiffener_Strip& strip, double beta_A);
 
+// The lumped column beside a stiffener's own: its strip, the stress at the
+// lumped stiffener and the lumped case's name (Plate_Case_Name).
+struct Lumped_Column {
+  const Stiffener_Column* column = nullptr;
+  double sigma_sl = 0.0;  // N/mm²
+  std::string name;
+};
+
 // rho_c of a plate whose sigma_cr,p is that of two compression stiffeners
 // lumped into one (A.2.1(5)): 4.5.4 with the column the method takes for
-// its stiffener (4.5.3(3)), that of stiffener number own_number with the
-// stress own_sigma_sl at it, and with the lumped column at the lumped
+// its stiffener (4.5.3(3)), own, that of stiffener number own_number with
+// the stress in.sigma_sl at it, and with the lumped column at the lumped
 // stiffener's stress, each with its own sigma_cr,c, chi_c and xi and the
-// plate's sigma_cr,p and rho; the smaller rho_c governs and is returned.
-// lambda_c: that of both columns (the plate's), or LAMBDA_C_OF_COLUMN for
-// each column's own.  remark_1, remark_2 as for
-// Calc_Column_Critical_Stress; lumped_name the lumped case's name
-// (Plate_Case_Name).  At depth 2 and more each column's lines of
+// plate's sigma_cr,p, rho and lambda_c of in; the smaller rho_c governs
+// and is returned.  At depth 2 and more each column's lines of
 // Calc_Final_Rho_C under "Knickstab <name>:"; at depth 1 and more each
 // column's sigma_cr,c, chi_c, xi and rho_c on one line and "maßgebend: min
 // ρ_c = .. (Knickstab <name>)".
-double Calc_Lumped_Plate_Rho_C(const Plate_Record* plate, const Stiffener_Column& own, int own_number,
-                               double own_sigma_sl, const Stiffener_Column& lumped, double lumped_sigma_sl,
-                               const std::string& lumped_name, double sigma_1, double sigma_2, double sigma_cr_p,
-                               double rho, double lambda_c, int remark_1, int remark_2, std::FILE* list, int depth);
+double Calc_Lumped_Plate_Rho_C(const Column_Input& in, const Stiffener_Column& own, int own_number,
+                               const Lumped_Column& lumped, std::FILE* list, int depth);

@@ -11,6 +11,7 @@
 #include "platform/px_screen.h"
 #include "plate_buckling/buckling_panel_model.h"
 #include "plate_buckling/buckling_units.h"
+#include "plate_buckling/stiffener_group_geometry.h"
 #include "plate_buckling/stiffener_values.h"
 #include "position/buckling_block.h"
 #include "shell/busy_animation.h"
@@ -199,10 +200,12 @@ int Fill_Stiffener_Items(Plbeul_Plate* tool, const Plate_Record* plate, const Bu
     const double I = Calc_Stiffener_Plate_Inertia(1, stiffener, b_eff, t, nullptr);
     double A = Stiffener_Area(stiffener);
     if (suppress) {
-      const double sigma_y = b > ABSENT ? sigma_2 + (sigma_1 - sigma_2) * y / b : sigma_2;
+      // The tool's sigma_2 acts at the edge y = 0, its sigma_1 at y = b.
+      const Stressed_Plate stressed{plate, {sigma_2, sigma_1}, 1, group};
+      const double sigma_y = Edge_Stress_At(stressed.edges, b, y);
       const double left = i == 0 ? group->positions[0] - W_0 / 2.0 : group->positions[i] - W_0;
       const double right = last ? b - y - W_0 / 2.0 : group->positions[i + 1] - W_0;
-      const double p = Calc_Adjacent_Plate_Share(plate, group, sigma_2, sigma_1, sigma_y, left, right);
+      const double p = Calc_Adjacent_Plate_Share(stressed, sigma_y, left, right);
       A = Stiffener_Area(stiffener) + (W_0 + p) * t;
     }
     Plbeul_Stiffener* item = Get_Plbeul_Stiffener(tool, k);

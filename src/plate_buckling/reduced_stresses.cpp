@@ -126,10 +126,12 @@ void Write_Point_Values(std::FILE* list, const Panel_Point& point, double tau, c
 }
 
 // The compression stiffeners of a stiffened panel as its sigma_cr,p takes
-// them (step 7.1): the governing stiffener's strut for its column and,
-// where two stiffeners lumped into one govern sigma_cr,p (A.2.1(5)), their
-// strut, whose column is formed beside it (step 9).
+// them (step 7.1), formed once per verification: the governing stiffener's
+// strut for its column and, where two stiffeners lumped into one govern
+// sigma_cr,p (A.2.1(5)), their strut, whose column is formed beside it
+// (step 9).
 struct Panel_Struts {
+  bool formed = false;            // the panel's struts were formed
   bool stiffened = false;         // the governing stiffener carries compression
   Compression_Strut own;          // the governing stiffener alone
   bool lumped = false;            // a lumped pair governs sigma_cr,p
@@ -137,16 +139,22 @@ struct Panel_Struts {
   std::string pair_name;          // its case's name
 };
 
-// The panel's compression stiffener that governs its column, the one at
-// the governing stiffener's centre line y_sl, alone (Get_Compression_Struts;
-// the plate's width b).  Returns the number of compression stiffeners.
-int Get_Panel_Struts(const Plate_Record* plate, const Reduced_Stress_Panel* panel, Compression_Strut* own) {
-  std::vector<Compression_Strut> alone;
-  const int compressed =
-      Get_Compression_Struts(plate, &panel->stiffeners, {panel->sigma_2, panel->sigma_1}, &alone);
-  for (const Compression_Strut& s : alone)
-    if (own->first == 0 || std::fabs(s.y - panel->y_sl) < std::fabs(own->y - panel->y_sl)) *own = s;
-  return compressed;
+// The panel under its edge stresses: sigma_2 at y = 0, sigma_1 at y = b.
+Stressed_Plate Panel_Plate(const Reduced_Stress_Panel* panel) {
+  return {panel->plate, {panel->sigma_2, panel->sigma_1}, panel->internal, &panel->stiffeners};
+}
+
+// The governing stiffener's strut among the panel's compression struts:
+// the one at its centre line y_sl (the nearest).  false without one.
+bool Take_Own_Strut(const std::vector<Compression_Strut>& struts, const Reduced_Stress_Panel* panel,
+                    Panel_Struts* taken) {
+  taken->formed = true;
+  for (const Compression_Strut& s : struts)
+    if (!taken->stiffened || std::fabs(s.y - panel->y_sl) < std::fabs(taken->own.y - panel->y_sl)) {
+      taken->own = s;
+      taken->stiffened = true;
+    }
+  return taken->stiffened;
 }
 
 // sigma_cr,p of the panel (step 7.1): without a compression stiffener that
@@ -158,45 +166,28 @@ int Get_Panel_Struts(const Plate_Record* plate, const Reduced_Stress_Panel* pane
 // as it was.
 double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orthotropic, Panel_Struts* struts,
                         std::FILE* list, int depth) {
-  Plate_Record* plate = panel->plate;
-  const Buckling_Stiffener_Group* group = &panel->stiffeners;
-  const int n = group->count;
-  const double b = plate->b;
-  const double t = plate->t;
-  const double s2 = panel->sigma_2;
-  const double s1 = panel->sigma_1;
+  const int n = panel->stiffeners.count;
   const char* P = List_Line_Prefix;
   const bool detailed = list && depth >= 2;
   std::FILE* detail_list = detailed ? list : nullptr;
-
-  const Plate_Edge_Stresses edges{s2, s1};
-  const int compressed = stiffener_ok && Is_Stiffener_Compressed(panel->sigma_sl)
-                             ? Get_Panel_Struts(plate, panel, &struts->own)
-                             : 0;
-  struts->stiffened = compressed > 0;
-  if (!struts->stiffened) {
-    const Plate_Stiffener stiffener = Group_Plate_Stiffener(group);
-    const double A = t * b + (n > 0 ? Stiffener_Area(stiffener) : 0.0);
-    const double I = Calc_Stiffener_Plate_Inertia(std::max(1, n), stiffener, b, t, nullptr);
-    return Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, panel->sigma_sl, panel->b_1, panel->b_2, A, I,
-                           orthotropic, detail_list, depth);
+  const Stressed_Plate stressed = Panel_Plate(panel);
+  Plate_Critical_Stress cases;
+  if (stiffener_ok && Is_Stiffener_Compressed(panel->sigma_sl)) {
+    cases = Calc_Plate_Critical_Stress(stressed, orthotropic);
+    Take_Own_Strut(cases.struts, panel, struts);
   }
+  if (!struts->stiffened) return Calc_Unstiffened_Sigma_Cr_P(stressed, detail_list, depth);
 
-  const bool a1_alone = Takes_Orthotropic_Plate_Alone(n, orthotropic);
-  const bool several = compressed >= 2 && !a1_alone;
-  if (compressed == 1 && n >= 2 && !a1_alone) {
+  const bool several = cases.Has_Several_Cases();
+  if (cases.compressed == 1 && n >= 2) {
     if (list && depth >= 1) {
       Write_List_Text(list, "%sAnnahme: Nur eine Längssteife in der Druckzone %s\n"_cp, P, Get_Purple_Alarm_Marker());
-      if (detailed)
-        Write_List_Text(list, "%smaßgebende Drucksteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp,
-                        P, struts->own.b_1, struts->own.b_2, struts->own.sigma);
+      if (detailed) Write_Strut_Heading(list, "maßgebende Drucksteife"_cp, struts->own);
     }
   } else if (detailed && !several) {
-    Write_List_Text(list, "%sSteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp, P,
-                    struts->own.b_1, struts->own.b_2, struts->own.sigma);
+    Write_Strut_Heading(list, "Steife", struts->own);
   }
-  const Plate_Critical_Stress cases =
-      Calc_Plate_Critical_Stress(plate, group, edges, orthotropic, "", several ? list : detail_list, depth);
+  Write_Plate_Critical_Stress(stressed, cases, "", several ? list : detail_list, depth);
   const Plate_Case* governing = cases.Governing();
   if (governing && governing->kind == Plate_Case_Kind::lumped) {
     struts->lumped = true;
@@ -309,7 +300,7 @@ double Alpha_Cr_By_Formulas(Reduced_Stress_Panel* panel, double sigma_Ed, bool s
   if (sigma_Ed > ABSENT) {
     sigma_cr_p = Panel_Sigma_Cr_P(panel, stiffener_ok, orthotropic, struts, list, depth);
     plate->b = b;
-    psi_x = Calc_Edge_Stress_Ratio(panel->sigma_1, panel->sigma_2);
+    psi_x = Calc_Edge_Stress_Ratio({panel->sigma_2, panel->sigma_1});
   }
   const double tau = panel->tau;
   const double tau_cr = std::fabs(tau) > ABSENT
@@ -643,7 +634,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   // Step 9: longitudinal stresses; tension does not buckle: rho_x = 1.
   double rho_x = tension ? 1.0 : 0.0;
   if (x_acts) {
-    const double psi_x = Calc_Edge_Stress_Ratio(s1, s2);
+    const double psi_x = Calc_Edge_Stress_Ratio({s2, s1});
     if (detailed) {
       Write_List_Text(list, "%sPlattenbeulen:\n", P);
       Indent_List();
@@ -664,23 +655,32 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       const bool stiffened = Is_Stiffener_Compressed(panel->sigma_sl) && stiffener_ok;
       const Plate_Stiffener stiffener =
           stiffener_ok ? Group_Plate_Stiffener(&panel->stiffeners) : Plate_Stiffener{};
-      // The governing stiffener's column: the strip of its sigma_cr,p case
-      // (formed here where the tool or a given factor left it unformed).
-      if (stiffened && !struts.stiffened) struts.stiffened = Get_Panel_Struts(plate, panel, &struts.own) > 0;
       plate->b = b;
+      // The governing stiffener's column: the strip of its strut (formed
+      // here where the tool or a given factor left the struts unformed).
+      if (stiffened && !struts.formed) {
+        std::vector<Compression_Strut> alone;
+        Get_Compression_Struts(Panel_Plate(panel), &alone);
+        Take_Own_Strut(alone, panel, &struts);
+      }
       const Stiffener_Column column = stiffened && struts.stiffened
                                           ? Get_Strut_Column(stiffener, struts.own.strip, 1.0)
                                           : Get_Stiffener_Column(stiffener, b, 0.0, plate->t);
+      Column_Input in;
+      in.plate = Panel_Plate(panel);
+      in.sigma_sl = panel->sigma_sl;
+      in.sigma_cr_p = alpha_cr * sigma_Ed;
+      in.rho = rho;
+      in.lambda_c = lambda_p;
+      in.strip_in_plate_lines = source == COEFFICIENTS_BY_FORMULAS;
       if (stiffened && struts.lumped) {
         // Where two stiffeners lumped govern sigma_cr,p, the governing
         // stiffener's column and theirs: the smaller rho_c.
-        rho = Calc_Lumped_Plate_Rho_C(plate, column, struts.own.first, panel->sigma_sl,
-                                      Get_Strut_Column(stiffener, struts.pair.strip, 1.0), struts.pair.sigma,
-                                      struts.pair_name, s1, s2, alpha_cr * sigma_Ed, rho, lambda_p, source,
-                                      orthotropic, list, depth);
+        const Stiffener_Column pair = Get_Strut_Column(stiffener, struts.pair.strip, 1.0);
+        rho = Calc_Lumped_Plate_Rho_C(in, column, struts.own.first, {&pair, struts.pair.sigma, struts.pair_name},
+                                      list, depth);
       } else {
-        rho = Calc_Final_Rho_C(plate, column, list, lambda_p, s1, s2, panel->sigma_sl, alpha_cr * sigma_Ed, rho,
-                               depth, "", source, orthotropic, nullptr);
+        rho = Calc_Final_Rho_C(in, column, list, depth, nullptr);
       }
       if (detailed) Indent_List_Back();
     }
@@ -729,8 +729,13 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
                         alpha_cr * sigma_z);
       plate->b = panel->l_eff;
       plate->l = b;
-      rho_z = Calc_Final_Rho_C(plate, nullptr, list, lambda_p, sigma_z, sigma_z, 0.0, alpha_cr * sigma_z, rho_z, depth,
-                               "z", source, orthotropic, nullptr);
+      Column_Input in;
+      in.plate = {plate, {sigma_z, sigma_z}, 1, nullptr};
+      in.sigma_cr_p = alpha_cr * sigma_z;
+      in.rho = rho_z;
+      in.lambda_c = lambda_p;
+      in.label = "z";
+      rho_z = Calc_Final_Rho_C(in, Plate_Stiffener{}, list, depth, nullptr);
       if (detailed) Indent_List_Back();
     }
   }

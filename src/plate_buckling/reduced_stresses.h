@@ -47,7 +47,8 @@ struct Reduced_Stress_Panel {
   double t_f = 0.0;               // thickness of the loaded flange, mm
   int load_side = 0;              // 0 transverse load at y = 0 (top flange), 1 at y = b
   int no_precondition_check = 0;  // 1: local buckling of closed stiffeners is not checked
-  int orthotropic = 0;            // 1: equivalent orthotropic plate (counts with 3 or more stiffeners)
+  int orthotropic = 0;            // 1: the orthotropic option: with 3 or more stiffeners the equivalent
+                                  // orthotropic plate is a case of sigma_cr,p also below A.1's scope
   int not_met = 0;                // output: local buckling of a stiffener not excluded; never cleared here
   int governing_edge = -1;        // output: the edge whose (10.5) gave U (0 y = 0 "o", 1 y = b "u"),
                                   // -1 none formed yet

@@ -1,6 +1,17 @@
 #include "plate_buckling/stiffener_group_geometry.h"
 
+#include <algorithm>
+
 #include "cross_sections/web_geometry.h"
+#include "plate_buckling/buckling_units.h"
+
+using namespace buckling;
+
+double Edge_Stress_At(const Plate_Edge_Stresses& edges, double b, double y) {
+  return b > ABSENT ? edges.start + (edges.end - edges.start) * y / b : edges.start;
+}
+
+double Larger_Edge_Stress(const Plate_Edge_Stresses& edges) { return std::max(edges.start, edges.end); }
 
 void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, double b, double* widths) {
   const int n = group->count;

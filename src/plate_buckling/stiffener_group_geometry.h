@@ -5,7 +5,34 @@
 // the first stiffener's centre line, then the spacings).
 #pragma once
 
+#include "materials/plate_record.h"
 #include "plate_buckling/buckling_panel_model.h"
+
+// The longitudinal stresses at the two edges of a plate, linear between
+// them (N/mm², compression positive).  The start edge is the one the
+// stiffeners' positions are measured from.
+struct Plate_Edge_Stresses {
+  double start = 0.0;  // at the edge y = 0
+  double end = 0.0;    // at the edge y = b
+};
+
+// The stress at y of a plate of width b (the start edge's below 0.001 mm of
+// width).
+double Edge_Stress_At(const Plate_Edge_Stresses& edges, double b, double y);
+
+// The larger of the two edge stresses: the more compressed edge's.
+double Larger_Edge_Stress(const Plate_Edge_Stresses& edges);
+
+// A plate under its edge stresses, as the formulas of its critical stresses
+// and of its columns take it.
+struct Stressed_Plate {
+  const Plate_Record* plate = nullptr;  // t, width b (of the plate, or of the strip a step names), length
+                                        // a = l, material (E, nu, f_y)
+  Plate_Edge_Stresses edges;            // at y = 0 and y = b of the whole plate, N/mm²
+  int internal = 1;                     // 1 both longitudinal edges supported; 0 an outstand, its free edge
+                                        // at y = b (the end edge)
+  const Buckling_Stiffener_Group* group = nullptr;  // its longitudinal stiffeners, or none
+};
 
 // Gross widths of the sub-panels 0..n of a plate of width b with the
 // group's n stiffeners, each w wide at the plate: b_0 = position 0 - w/2,

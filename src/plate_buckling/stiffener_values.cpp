@@ -135,10 +135,10 @@ double Calc_Stiffener_Polar_Moment(const Cross_Section& stiffener) {
   return stiffener.I_y + stiffener.I_z + stiffener.A * (stand.e_1 * stand.e_1 + stand.e_2 * stand.e_2);
 }
 
-double Calc_Adjacent_Plate_Share(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_2,
-                                 double sigma_1, double sigma_s, double b_1, double b_2) {
-  const double g = group ? Get_Web_Spacing(&group->stiffener, plate->t) / 2.0 : 0.0;
-  const double m = plate->b >= ABSENT ? (sigma_1 - sigma_2) / plate->b : 0.0;
+double Calc_Adjacent_Plate_Share(const Stressed_Plate& stressed, double sigma_s, double b_1, double b_2) {
+  const Plate_Record* plate = stressed.plate;
+  const double g = stressed.group ? Get_Web_Spacing(&stressed.group->stiffener, plate->t) / 2.0 : 0.0;
+  const double m = plate->b >= ABSENT ? (stressed.edges.end - stressed.edges.start) / plate->b : 0.0;
   const double sigma_L = sigma_s - (b_1 + g) * m;
   const double sigma_R = sigma_s + (b_2 + g) * m;
   const bool uniform_L = std::fabs((b_1 + g) * m) < ABSENT;

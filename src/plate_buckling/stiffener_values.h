@@ -16,6 +16,7 @@
 
 #include "cross_sections/cross_section.h"
 #include "materials/plate_record.h"
+#include "plate_buckling/stiffener_group_geometry.h"
 
 struct Buckling_Stiffener_Group;
 
@@ -67,14 +68,13 @@ double Calc_Stiffener_Polar_Moment(const Cross_Section& stiffener);
 
 // Width of the plate next to a stiffener that counts as part of it
 // (EN 1993-1-5 Table 4.1 distribution of b_e1, b_e2 over the two
-// sub-panels).  plate->b is the panel width b and plate->t its thickness;
-// sigma_2 and sigma_1 the edge stresses at y = 0 and y = b; sigma_s the
-// stress at the stiffener; b_1, b_2 the clear widths of the sub-panels left
-// and right of the stiffener's foot.  0 when the stiffener is not
-// compressed (Is_Stiffener_Compressed); a sub-panel partly in tension
-// counts only up to its zero-stress line.
-double Calc_Adjacent_Plate_Share(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_2,
-                                 double sigma_1, double sigma_s, double b_1, double b_2);
+// sub-panels).  plate: its width b, thickness t, edge stresses and the
+// group whose stiffener it is (its web spacing at the plate); sigma_s the
+// stress at the stiffener; b_1, b_2 the clear widths of the sub-panels
+// towards y = 0 and y = b of the stiffener's foot.  0 when the stiffener
+// is not compressed (Is_Stiffener_Compressed); a sub-panel partly in
+// tension counts only up to its zero-stress line.
+double Calc_Adjacent_Plate_Share(const Stressed_Plate& plate, double sigma_s, double b_1, double b_2);
 
 // A stiffener with its plate strip as EN 1993-1-5 4.5.3 and A.2 use it.
 struct Stiffener_Strip {

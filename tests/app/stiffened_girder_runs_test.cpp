@@ -376,21 +376,18 @@ TEST(Stiffened_Girder_Runs, EveryCoefficientSourceTakesThePairAsBuilt) {
 // minimum stiffness of 9.1 takes I_sl of the stiffener with the strip of
 // 15 ε t = 185.19 mm on each side (b_sl = W + 370.37 mm, W its width at
 // the web), and the column of 4.5.3 / A.1 σ_cr,c,sl = π² E I_sl,1/(A_sl,1
-// a²) (ψ = 1, a = 2500 mm) with the halves of the sub-panels beside it:
-// by reduced stresses those to an open stiffener's centre line (b_1 = b_2
-// = 500 mm, strip 500 mm), by effective widths the clear ones beside its
-// width W (b_1 = b_2 = 500 - W/2, strip W + 500 - W/2); a closed
-// stiffener's strip is W + 500 - W/2 by both.  By the rectangles each
-// profile is made of, from the web's face (v its centroid, I_s its second
-// moment about it; a pair: 2 (I_s + A (t/2 + v)²) + b_sl t³/12 about the
-// web's mid-plane):
+// a²) (ψ = 1, a = 2500 mm) with the strip of its strut (Figure A.1) in
+// both methods: the halves of the sub-panels to an open stiffener's centre
+// line (b_1 = b_2 = 500 mm, strip 500 mm); a closed stiffener's strip is
+// W + 500 - W/2.  By the rectangles each profile is made of, from the
+// web's face (v its centroid, I_s its second moment about it; a pair: 2
+// (I_s + A (t/2 + v)²) + b_sl t³/12 about the web's mid-plane):
 //   T h 100, web 12, flange 60 × 12, and the angle of the same legs (the
 //     same rectangles about the axis parallel to the web): A = 17.76 cm²,
 //     v = 64.27 mm, I_s = 176.04 cm⁴, W = 12: I_sl one face 822.40 cm⁴
-//     (47.7), a pair 2120.66 cm⁴ (123.1); σ_cr,c,sl by effective widths
-//     359.7 and 718.3, by reduced stresses 362.2 and 723.8 N/mm²; open,
-//     each profile holds 9.2.1(8) alone (T: I_T/I_p = 0.91% ≥ 5.3 f_y/E =
-//     0.59%);
+//     (47.7), a pair 2120.66 cm⁴ (123.1); σ_cr,c,sl 362.2 and 723.8 N/mm²;
+//     open, each profile holds 9.2.1(8) alone (T: I_T/I_p = 0.91% ≥ 5.3
+//     f_y/E = 0.59%);
 //   trapezoid h 100, webs 6, flange 100 × 6, foot 160 (tan α = 0.3): the
 //     outer trapezoid less the inner one, A = 17.88 cm², v = 64.07 mm, I_s
 //     = 187.38 cm⁴, W = 160 + 0.3 t - 6/cos α = 157.44 mm: I_sl one face
@@ -411,8 +408,8 @@ TEST(Stiffened_Girder_Runs, EveryStiffenerKindOnEitherFaceOrBothTakesItsOwnStiff
     std::vector<std::string> section;
     Face one, pair;
   } rows[] = {
-      {"T", T, {"47.7", "822.40", "359.7", "362.2"}, {"123.1", "2120.66", "718.3", "723.8"}},
-      {"angle", angle, {"47.7", "822.40", "359.7", "362.2"}, {"123.1", "2120.66", "718.3", "723.8"}},
+      {"T", T, {"47.7", "822.40", "362.2", "362.2"}, {"123.1", "2120.66", "723.8", "723.8"}},
+      {"angle", angle, {"47.7", "822.40", "362.2", "362.2"}, {"123.1", "2120.66", "723.8", "723.8"}},
       {"trapezoid", trapezoid, {"51.5", "888.05", "334.9", "334.9"}, {"124.7", "2147.91", "664.6", "664.6"}},
   };
   Batch_Position run("160", 1);

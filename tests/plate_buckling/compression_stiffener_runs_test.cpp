@@ -38,11 +38,12 @@
 //   743.8, chi_c 0.8159, xi 0.0868): N -3550: 0.3705 + 0.6367 = 1.0071; N
 //   -3800: 0.3966 + 0.6815 = 1.0781 (each alone 0.9823 once).
 //   Three flats 120 × 12 at 295, 590 and 885 mm: alone 1683.4, lumped
-//   507.7, A.1 496.5 N/mm² (governs, psi 1): rho_c 0.8266 / 0.8235 /
-//   0.8266 (strips 298 / 295 / 298 with the flats 12 mm wide in the
-//   method's columns); N pass A_eff 426.83 cm², e_N 56.75; M pass W_o 22361
-//   cm³: N -3550: 0.3893 + 0.6790 = 1.0683, the orthotropic option on or
-//   off; N -3800: 1.1436.  (Each flat alone with its neighbours rigid, as
+//   507.7, A.1 496.5 N/mm² (governs, psi 1); each column with its strut's
+//   strip, 295 mm (Figure A.1, the flat of no width): sigma_cr,c 373.1, e
+//   52.10, i 33.54, alpha_e 0.6298, chi_c 0.6198, xi 0.3307, rho_c 0.8235;
+//   sub-panels 289 / 283 / 283 / 289 mm (class 1); N pass A_eff 426.45
+//   cm², e_N -56.41 mm; M pass W_o 22330 cm³: N -3550: 0.3897 + 0.6802 =
+//   1.0699, the orthotropic option on or off; N -3800: 1.1452.  (Each flat alone with its neighbours rigid, as
 //   the option off once took it: 0.9536.)
 // The web 1500 × 10 of girder G1 (flanges 400 × 25, S355, a 2500) by
 // reduced stresses under M_y: the gross section with the flats (12 × 120
@@ -167,8 +168,8 @@ TEST(CompressionStiffenerRuns, TwoClosedStiffenersAreLumpedAndTheBoxFails) {
       {"trapezoids, N -3300", Trapezoid_Stiffener(), -3300, 0.9823, {{"2485.0", "106.8"}, {"4970.0", "213.5"}}},
       {"trapezoids, N -3550", Trapezoid_Stiffener(), -3550, 1.0567, {{"2485.0", "106.8"}, {"4970.0", "213.5"}}},
       {"trapezoids, N -3800", Trapezoid_Stiffener(), -3800, 1.1311, {{"2485.0", "106.8"}, {"4970.0", "213.5"}}},
-      {"U, N -3550", U_Stiffener_200(), -3550, 1.0071, {}},
-      {"U, N -3800", U_Stiffener_200(), -3800, 1.0781, {}},
+      {"U, N -3550", U_Stiffener_200(), -3550, 1.0071, {{"2530.2", "112.8"}, {"5060.3", "225.6"}}},
+      {"U, N -3800", U_Stiffener_200(), -3800, 1.0781, {{"2530.2", "112.8"}, {"5060.3", "225.6"}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -197,14 +198,15 @@ TEST(CompressionStiffenerRuns, TwoClosedStiffenersAreLumpedAndTheBoxFails) {
   }
 }
 
-// Three flats on the box flange, all compressed: with the orthotropic
-// option off the plate takes the smallest of each alone, each two lumped
-// and A.1, which governs, and fails as with the option on (head comment).
+// Three flats on the box flange, all compressed: the plate takes the
+// smallest of each alone, each two lumped and A.1, which governs (psi 1,
+// within A.1's scope), and fails; the orthotropic option changes nothing
+// there: the same cases, the same list (head comment).
 TEST(CompressionStiffenerRuns, ThreeFlatsOnTheBoxFlangeTakeTheOrthotropicPlateWithTheOptionOff) {
   const Annex_Scope annex(0, 1.2);
   for (double N : {-3550.0, -3800.0}) {
     SCOPED_TRACE(N);
-    const double U = N == -3550.0 ? 1.0683 : 1.1436;
+    const double U = N == -3550.0 ? 1.0699 : 1.1452;
     Box_Options on;
     on.orthotropic = 1;
     const Verified with = Verify_Box(Flat_Stiffener(120, 12), 3, 295, 295, N, 1, on);
@@ -218,7 +220,7 @@ TEST(CompressionStiffenerRuns, ThreeFlatsOnTheBoxFlangeTakeTheOrthotropicPlateWi
     EXPECT_TRUE(Has(without.list, "drei Längssteifen in der Druckzone:"_cp)) << without.list;
     EXPECT_TRUE(Has(without.list, "maßgebend: min σ╬\\cr,p╬r = 496.5 N/mm² (äquivalente orthotrope Platte)\n"_cp))
         << without.list;
-    EXPECT_FALSE(Has(with.list, "Längssteifen in der Druckzone:"_cp)) << with.list;
+    EXPECT_EQ(with.list, without.list);
   }
 }
 

@@ -104,7 +104,7 @@ TEST(Unstiffened_Panel, Web_1000_by_8_S235_sigma_cr_lambda_and_rho) {
   EXPECT_NEAR(Calc_Euler_Plate_Stress(&web, 8, 1000), 12.1472, 0.00005);
   for (const Web_Case& c : cases) {
     SCOPED_TRACE(c.source);
-    const double sigma_cr = Calc_Unstiffened_Sigma_Cr_P(&web, 1, 100, c.sigma_2, nullptr, 0);
+    const double sigma_cr = Calc_Unstiffened_Sigma_Cr_P({&web, {c.sigma_2, 100}, 1, nullptr}, nullptr, 0);
     EXPECT_NEAR(sigma_cr, c.sigma_cr, HAND_STRESS);
     const double lambda_p = Lambda(235, sigma_cr);
     EXPECT_NEAR(lambda_p, c.lambda_p, HALF_OF_3_DECIMALS);
@@ -116,7 +116,7 @@ TEST(Unstiffened_Panel, Outstand_146_by_10_S355_uniform) {
   // sigma_E = 189800.08 (10/146)² = 890.43; 0.43 sigma_E = 382.88; lambda_p = sqrt(355/382.88) = 0.963;
   // rho = (0.963 - 0.188)/0.963² = 0.836.
   const Plate_Record flange = Plate(10, 146, 355);
-  const double sigma_cr = Calc_Unstiffened_Sigma_Cr_P(&flange, 0, 200, 200, nullptr, 0);
+  const double sigma_cr = Calc_Unstiffened_Sigma_Cr_P({&flange, {200, 200}, 0, nullptr}, nullptr, 0);
   EXPECT_NEAR(sigma_cr, 382.88, HAND_STRESS);
   EXPECT_NEAR(Lambda(355, sigma_cr), 0.963, HALF_OF_3_DECIMALS);
   EXPECT_NEAR(Calc_Plate_Reduction_Rho(0, nullptr, 0, Lambda(355, sigma_cr), 1), 0.836, HALF_OF_3_DECIMALS);
@@ -152,14 +152,14 @@ TEST(Plate_Reduction_Rho, Limits_of_EN_1993_1_5_4_4) {
 
 TEST(Unstiffened_Panel, List_lines_at_depth_1_and_2) {
   const Plate_Record web = Plate(8, 1000, 235);
-  EXPECT_EQ(List_Text_Of([&](std::FILE* l) { Calc_Unstiffened_Sigma_Cr_P(&web, 1, 100, 0, l, 1); }),
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) { Calc_Unstiffened_Sigma_Cr_P({&web, {0, 100}, 1, nullptr}, l, 1); }),
             Cp(" kritische Beulspannung ╠╬\\cr,p╬r = k╬\\╠╬r╬/.╬r╠╬\\E╬r = 94.9 N/mm²,  ╠╬\\E╬r = 12.1 N/mm²,  "
                "k╬\\╠╬r = 7.81\n"));
-  EXPECT_EQ(List_Text_Of([&](std::FILE* l) { Calc_Unstiffened_Sigma_Cr_P(&web, 0, 100, -100, l, 2); }),
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) { Calc_Unstiffened_Sigma_Cr_P({&web, {-100, 100}, 0, nullptr}, l, 2); }),
             Cp(" einseitig gestütztes Blechfeld: Beulwert k╬\\╠╬r = 0.85,  Ê = -1.000\n"
                " kritische Beulspannung ╠╬\\cr,p╬r = k╬\\╠╬r╬/.╬r╠╬\\E╬r = 10.3 N/mm²  mit "
                "╠╬\\E╬r = ╔²╬/.╬rE/(12╬/.╬r(1-ã²))╬/.╬r(t/b')² = 12.1 N/mm²,  b' = 1000.0 mm\n"));
-  EXPECT_EQ(List_Text_Of([&](std::FILE* l) { Calc_Unstiffened_Sigma_Cr_P(&web, 1, 100, 0, l, 0); }), "");
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) { Calc_Unstiffened_Sigma_Cr_P({&web, {0, 100}, 1, nullptr}, l, 0); }), "");
 }
 
 TEST(Plate_Reduction_Rho, List_lines_reduced_and_not_reduced) {

@@ -114,8 +114,9 @@ TEST(EffectiveWidths, PlateColumnInteractionOfG1Web) {
     SCOPED_TRACE(row.a);
     const Plate_Record web = Steel_Plate(10.0, 1500.0, row.a, 355.0);
     const output_test::List_Capture list;
-    const double rho_c = Calc_Plate_Column_Interaction(&web, 1, 1, 100.0, 100.0, 1500.0, nullptr, 0, 0, 0, 0,
-                                                       COEFFICIENTS_BY_FORMULAS, 0, 0, 0, list.get(), 1);
+    Panel_Plate_Input in = G1_Web_Input(&web, 100.0, 100.0);
+    in.column_like = 1;
+    const double rho_c = Calc_Plate_Column_Interaction(in, nullptr, list.get(), 1);
     EXPECT_NEAR(rho_c, row.rho_c, 0.0001);
     char xi[32];
     std::snprintf(xi, sizeof xi, "  mit  %s = %.3f", "ξ"_cp, row.xi);
@@ -124,27 +125,30 @@ TEST(EffectiveWidths, PlateColumnInteractionOfG1Web) {
   // sigma_cr,c = 189 800 (10/4400)² = 0.98 N/mm²: no column-like reduction.
   const Plate_Record wide = Steel_Plate(10.0, 6000.0, 4400.0, 355.0);
   const output_test::List_Capture list;
-  const double rho = Calc_Plate_Column_Interaction(&wide, 1, 1, 100.0, 100.0, 6000.0, nullptr, 0, 0, 0, 0,
-                                                   COEFFICIENTS_BY_FORMULAS, 0, 0, 0, list.get(), 2);
+  Panel_Plate_Input in = G1_Web_Input(&wide, 100.0, 100.0);
+  in.column_like = 1;
+  const double rho = Calc_Plate_Column_Interaction(in, nullptr, list.get(), 2);
   EXPECT_NEAR(rho, 0.0758, 0.0001);  // lambda_p = sqrt(355/(4 · 0.5272)) = 12.974
   EXPECT_TRUE(Contains(list.text(), "keine weitere Abminderung")) << list.text();
-  EXPECT_DOUBLE_EQ(Calc_Plate_Column_Interaction(&wide, 1, 1, -1.0, -2.0, 6000.0, nullptr, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                 nullptr, 0),
-                   1.0);
+  Panel_Plate_Input tension = G1_Web_Input(&wide, -1.0, -2.0);
+  tension.column_like = 1;
+  EXPECT_DOUBLE_EQ(Calc_Plate_Column_Interaction(tension, nullptr, nullptr, 0), 1.0);
 }
 
 TEST(StiffenedPlateAreas, G1WebWithOneFlatUnderUniformStress) {
   const Annex_Scope annex(0);
   const Web_Width_Mode_Scope mode(1);
   // Flat 120 × 12 at 400 from the top edge, w 12: sub-panels 394 and 1094
-  // (k 4: rho 0.8706 and 0.3834); column strip b_col = 394/2 + 1094/2 = 744
-  // (with w 756), A_sl 90.00 cm², I_sl 690.16 cm⁴ (4.5.3); sigma_cr,p of the
-  // flat alone by A.2.2 with the strip of Figure A.1, the flat of no width
-  // at the plate and its sub-panels between the centre lines (400 and 1100):
-  // strip 750, A_sl 89.40 cm², I_sl 689.45 cm⁴, a_c 4205 > a: 223.2;
-  // beta_A 0.597, lambda_p 0.974, rho 0.795; sigma_cr,c 176.6, lambda_c
-  // 1.095, alpha_e 0.6675, chi_c 0.441; xi 0.2639, rho_c 0.603 (with the
-  // column's strip for sigma_cr,p as well, 221.9 and 0.598).
+  // (k 4: rho 0.8706 and 0.3834); sigma_cr,p of the flat alone by A.2.2
+  // with the strip of Figure A.1, the flat of no width at the plate and its
+  // sub-panels between the centre lines (400 and 1100): strip 750, A_sl
+  // 89.40 cm², I_sl 689.45 cm⁴, a_c 4205 > a: 223.2; the column (4.5.3(3))
+  // with the same strip, beta_A of its effective parts from the
+  // sub-panels' widths clear of the flat (b_col = 394/2 + 1094/2 + 12 = 756,
+  // effective 12 + 381.24): 0.597, lambda_p 0.974, rho 0.795; sigma_cr,c
+  // 177.6, lambda_c 1.092, e 54.53, i 27.77, alpha_e 0.6667, chi_c 0.442;
+  // xi 0.2567, rho_c 0.600; A_st,eff 8.64 cm², sigma_lim 0.600·355/1.1 =
+  // 193.6 N/mm².
   const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
   Panel_Plate_Input in = G1_Web_With_One_Flat(&web, STIFFENER_SIDE_PLUS_Y);
   Sub_Panel_Table table;
@@ -155,22 +159,25 @@ TEST(StiffenedPlateAreas, G1WebWithOneFlatUnderUniformStress) {
   EXPECT_NEAR(table.b_i[1], 1094.0, 1e-9);
   EXPECT_NEAR(table.b_c_eff[0] / 394.0, 0.8706, 0.0001);
   EXPECT_NEAR(table.b_c_eff[1] / 1094.0, 0.3834, 0.0001);
-  EXPECT_NEAR(table.A_st_eff[0], 868.2, 1.0);
-  EXPECT_NEAR(table.b_e_end[0], 103.4, 0.05);
-  EXPECT_NEAR(table.b_e_start[1], 126.4, 0.05);
+  EXPECT_NEAR(table.A_st_eff[0], 864.0, 1.0);
+  EXPECT_NEAR(table.b_e_end[0], 102.9, 0.05);
+  EXPECT_NEAR(table.b_e_start[1], 125.8, 0.05);
   EXPECT_EQ(in.not_met, 0);
-  for (const char* part : {"223.2", "0.597", "176.6", "0.441", "8.68 cm²"})
+  for (const char* part : {"223.2", "0.597", "177.6", "0.442", "8.64 cm²"})
     EXPECT_TRUE(Contains(text, cp850::Utf8_To_Cp850(part).c_str())) << part << "\n" << text;
   EXPECT_TRUE(Contains(text, "100.0 N/mm² < "_cp)) << text;
-  EXPECT_TRUE(Contains(text, "= 194.6 N/mm²  → Rotationsfähigkeit der Steife ausreichend"_cp)) << text;
+  EXPECT_TRUE(Contains(text, "= 193.6 N/mm²  → Rotationsfähigkeit der Steife ausreichend"_cp)) << text;
+  // One strip for the flat in the sigma_cr,p line and the column's.
+  EXPECT_TRUE(Contains(text, "mitwirkende Breite der Steife b╬\\sl╬r = 750.0 mm, angrenzende"_cp)) << text;
+  EXPECT_TRUE(Contains(text, "mitwirkende Breite der Steife b╬\\sl╬r = 750.0 mm ╬S(s. Plattenbeulen)╬r"_cp)) << text;
 
   // Holes from the top of the girder (s_0 = t_fo = 25).
   Plate_Hole_Arrays holes;
   Store_Plate_Holes(&table, 1, 12.0, 25.0, 100.0, 100.0, &holes);
-  EXPECT_NEAR(holes.width[0], 119.1, 0.05);
-  EXPECT_NEAR(holes.centre[0], 256.1, 0.05);
-  EXPECT_NEAR(holes.width[1], 757.8, 0.05);
-  EXPECT_NEAR(holes.centre[1], 936.4, 0.05);
+  EXPECT_NEAR(holes.width[0], 119.6, 0.05);
+  EXPECT_NEAR(holes.centre[0], 256.3, 0.05);
+  EXPECT_NEAR(holes.width[1], 758.4, 0.05);
+  EXPECT_NEAR(holes.centre[1], 936.1, 0.05);
   EXPECT_NEAR(holes.A_st_eff[0], table.A_st_eff[0], 1e-9);
 }
 
@@ -178,13 +185,13 @@ TEST(StiffenedPlateAreas, G1WebWithOneFlatUnderUniformStress) {
 // 1993-1-5 4.5.3(5), A.2.2 with both flats), by hand: sigma_cr,p with the
 // strip of Figure A.1 (the flats of no width at the plate): A_sl = 750·10 +
 // 2·1440 = 103.80 cm², I_sl = 2·(12·120³/12 + 1440·65²) + 750·10³/12 =
-// 1568.65 cm⁴, a_c = 5165 mm > a: 387.29; the column (4.5.3) with the
-// method's strip 756: A_sl 104.40 cm², I_sl 1568.70 cm⁴, beta_A = ((12 +
-// 381.23)·10 + 2880)/10440 = 0.6525, lambda_p 0.773, rho 0.925; sigma_cr,c
-// = 346.03, lambda_c 0.818, i 38.76, e = 5 + 60 = 65 (either flat from the
-// mid-plane), alpha_e 0.6409, chi_c 0.601; xi 0.1192, rho_c 0.674; A_st,eff
-// = 0.674·28.80 = 19.41 cm².  Each flat keeps its share in the effective
-// section: the group's stiffener 12 × 0.674 = 8.09 mm thick.
+// 1568.65 cm⁴, a_c = 5165 mm > a: 387.29; the column (4.5.3(3)) with the
+// same strip, beta_A of its effective parts = ((12 + 381.24)·10 +
+// 2880)/10440 = 0.6525, lambda_p 0.773, rho 0.925; sigma_cr,c = 348.02,
+// lambda_c 0.816, i 38.87, e = 5 + 60 = 65 (either flat from the
+// mid-plane), alpha_e 0.6405, chi_c 0.603; xi 0.1128, rho_c 0.6715;
+// A_st,eff = 0.6715·28.80 = 19.34 cm².  Each flat keeps its share in the
+// effective section: the group's stiffener 12 × 0.6715 = 8.06 mm thick.
 TEST(StiffenedPlateAreas, G1WebWithAPairOfFlatsOnBothFaces) {
   const Annex_Scope annex(0);
   const Web_Width_Mode_Scope mode(1);
@@ -193,10 +200,10 @@ TEST(StiffenedPlateAreas, G1WebWithAPairOfFlatsOnBothFaces) {
   Sub_Panel_Table table;
   const output_test::List_Capture list;
   EXPECT_EQ(Calc_Stiffened_Panel_Areas(&in, &table, list.get(), 2), 0);
-  EXPECT_NEAR(table.A_st_eff[0], 1940.9, 1.0);
-  EXPECT_NEAR(table.b_e_end[0], 115.59, 0.05);
-  EXPECT_NEAR(table.b_e_start[1], 141.33, 0.05);
-  for (const char* part : {"387.3", "0.653", "346.0", "0.601", "19.41 cm²"})
+  EXPECT_NEAR(table.A_st_eff[0], 1933.9, 1.0);
+  EXPECT_NEAR(table.b_e_end[0], 115.17, 0.05);
+  EXPECT_NEAR(table.b_e_start[1], 140.83, 0.05);
+  for (const char* part : {"387.3", "0.653", "348.0", "0.603", "19.34 cm²"})
     EXPECT_TRUE(Contains(list.text(), cp850::Utf8_To_Cp850(part).c_str())) << part << "\n" << list.text();
 
   Buckling_Panel_Model model;

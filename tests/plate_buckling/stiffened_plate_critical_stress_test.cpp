@@ -91,9 +91,12 @@ struct Plate_With_Stiffeners {
     group = Group_Of(stiffener, static_cast<int>(y.size()));
     for (std::size_t i = 0; i < y.size(); ++i) group.positions[i] = y[i] - (i > 0 ? y[i - 1] : 0.0);
   }
+  Stressed_Plate Under(const Plate_Edge_Stresses& edges) const { return {&plate, edges, 1, &group}; }
   Plate_Critical_Stress Cases(const Plate_Edge_Stresses& edges, int orthotropic = 0, std::FILE* list = nullptr,
                               int depth = 0) const {
-    return Calc_Plate_Critical_Stress(&plate, &group, edges, orthotropic, "", list, depth);
+    const Plate_Critical_Stress cases = Calc_Plate_Critical_Stress(Under(edges), orthotropic);
+    Write_Plate_Critical_Stress(Under(edges), cases, "", list, depth);
+    return cases;
   }
 };
 
@@ -140,7 +143,7 @@ TEST(StiffenedPlateCriticalStress, AClosedStiffenersStripHoldsThePlateBetweenIts
     {
       const Plate_With_Stiffeners p(16, 1180, 2500, 235, row.stiffener, {290, 890});
       std::vector<Compression_Strut> struts;
-      ASSERT_EQ(Get_Compression_Struts(&p.plate, &p.group, {50, 50}, &struts), 2);
+      ASSERT_EQ(Get_Compression_Struts(p.Under({50, 50}), &struts), 2);
       for (const Compression_Strut& s : struts) {
         SCOPED_TRACE(s.first);
         EXPECT_NEAR(s.strip.W, row.W, HAND_MM);
@@ -210,9 +213,11 @@ TEST(StiffenedPlateCriticalStress, TwoCompressionStiffenersAmongThreeAreLumped) 
 }
 
 // Three compression stiffeners: each alone, each two neighbours lumped
-// and, within A.1's scope (psi >= 0.5), the orthotropic plate; with the
-// orthotropic option A.1 alone (head comment).  psi from just below 0.5
-// to just above: A.1 is a case from 0.5 on.
+// and, within A.1's scope (psi >= 0.5), the orthotropic plate (head
+// comment); the orthotropic option forms the same cases there.  psi from
+// just below 0.5 to just above: A.1 is a case from 0.5 on, and below it
+// with the option, psi raised to 0.5 (662.0 N/mm², above the lumped 626.0
+// that governs either way).
 TEST(StiffenedPlateCriticalStress, ThreeCompressionStiffenersTakeEveryCase) {
   const Annex_Scope annex(0);
   const Plate_With_Stiffeners p(16, 1180, 2500, 235, Flat_Stiffener(120, 12), {295, 590, 885});
@@ -229,9 +234,12 @@ TEST(StiffenedPlateCriticalStress, ThreeCompressionStiffenersTakeEveryCase) {
     EXPECT_TRUE(Has(list.text(), "Steifen 2 und 3 mit b╬\\1╬r = "_cp)) << list.text();
     EXPECT_TRUE(Has(list.text(), "maßgebend: min σ╬\\cr,p╬r = 496.5 N/mm² (äquivalente orthotrope Platte)\n"_cp))
         << list.text();
-    const Plate_Critical_Stress on = p.Cases({57.18, 57.18}, 1);
-    ASSERT_EQ(on.cases.size(), 1u);
+    const output_test::List_Capture on_list;
+    const Plate_Critical_Stress on = p.Cases({57.18, 57.18}, 1, on_list.get(), 1);
+    ASSERT_EQ(on.cases.size(), 6u);
+    EXPECT_EQ(on.governing, 5);
     EXPECT_NEAR(on.sigma_cr_p, 496.5, HAND_STRESS);
+    EXPECT_EQ(on_list.text(), list.text());
   }
   const struct Row {
     double sigma_end;
@@ -247,6 +255,12 @@ TEST(StiffenedPlateCriticalStress, ThreeCompressionStiffenersTakeEveryCase) {
     if (row.orthotropic_case) {
       EXPECT_NEAR(cases.cases.back().sigma_cr_p, row.sigma_end == 50.0 ? 662.0 : 661.5, HAND_STRESS);
     }
+    const Plate_Critical_Stress on = p.Cases({100.0, row.sigma_end}, 1);
+    ASSERT_EQ(on.cases.size(), 6u);
+    EXPECT_EQ(on.cases.back().kind, Plate_Case_Kind::orthotropic);
+    EXPECT_NEAR(on.cases.back().sigma_cr_p, row.sigma_end == 50.1 ? 661.5 : 662.0, HAND_STRESS);
+    EXPECT_EQ(on.governing, cases.governing);
+    EXPECT_EQ(on.sigma_cr_p, cases.sigma_cr_p);
   }
 }
 
@@ -261,15 +275,19 @@ TEST(StiffenedPlateCriticalStress, AStiffenerIsCompressedAboveTheAbsentStress) {
   EXPECT_TRUE(Is_Stiffener_Compressed(50.0));
 }
 
-// The family: flats, angles, T, trapezoids and U stiffeners, two, three
-// and four of them on a plate 1500 × 12 (S355, a 2500), with one, two,
-// three and all of them compressed (the zero line of a stress distribution
-// between them, or uniform compression), each layout beside its mirror
+// The family: flats, angles, T, trapezoids and U stiffeners, two to five
+// of them, evenly and unevenly spaced, on a plate 1500 × 12 (S355, a
+// 2500), with one, two, three and all of them compressed (the zero line
+// of a stress distribution between them, or uniform compression), each
+// layout beside its mirror
 // (read from the other edge), the stresses of either sign and the
 // orthotropic option on and off:
 //   the cases formed are each compression stiffener alone, each two
 //   neighbours lumped and, with three or more stiffeners and psi >= 0.5,
-//   the orthotropic plate (the option: that alone);
+//   the orthotropic plate; the option adds the orthotropic plate below
+//   psi 0.5 (psi raised to 0.5) and changes nothing else: its sigma_cr,p is
+//   never above the one without it, every case they share has the same
+//   values, and where both take the same case their sigma_cr,p is the same;
 //   a stiffener alone reaches to the next compression stiffener or the
 //   edge, a lumped pair to the edges;
 //   every strip holds the plate between the webs (b_sl >= W, A_sl = b_sl t
@@ -287,8 +305,10 @@ TEST(StiffenedPlateCriticalStress, TheFamilyIsWalkedEachLayoutBesideItsMirror) {
       {"trapezoid", Checked_Stiffener(PROFILE_TRAPEZOID, 120, 6, 80, 6, 200)},
       {"U", Checked_Stiffener(PROFILE_U, 160, 8, 100, 8)},
   };
-  const std::vector<std::vector<double>> layouts = {{450, 1050}, {300, 700, 1100}, {250, 600, 950, 1250}};
+  const std::vector<std::vector<double>> layouts = {
+      {450, 1050}, {300, 700, 1100}, {250, 600, 950, 1250}, {200, 420, 700, 1000, 1350}};
   const double b = 1500.0;
+  int same_case = 0, added_case = 0;  // with the option: the walk holds both
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.source);
     for (const std::vector<double>& y : layouts) {
@@ -325,9 +345,26 @@ TEST(StiffenedPlateCriticalStress, TheFamilyIsWalkedEachLayoutBesideItsMirror) {
             }
             const double larger = std::max(e.start, e.end);
             const double psi = std::fabs(e.start - e.end) < 0.001 ? 1.0 : std::min(e.start, e.end) / larger;
-            std::size_t expected = static_cast<std::size_t>(2 * compressed - 1) + (n >= 3 && psi >= 0.5 ? 1 : 0);
-            if (orthotropic && n >= 3) expected = 1;
+            const std::size_t expected =
+                static_cast<std::size_t>(2 * compressed - 1) + (n >= 3 && (psi >= 0.5 || orthotropic) ? 1 : 0);
             EXPECT_EQ(cases.cases.size(), expected);
+            if (orthotropic) {
+              const Plate_Critical_Stress off = p.Cases(e, 0);
+              EXPECT_LE(cases.sigma_cr_p, off.sigma_cr_p);
+              ASSERT_GE(cases.cases.size(), off.cases.size());
+              for (std::size_t i = 0; i < off.cases.size(); ++i) {
+                EXPECT_EQ(cases.cases[i].kind, off.cases[i].kind);
+                EXPECT_EQ(cases.cases[i].sigma_cr_p, off.cases[i].sigma_cr_p);
+              }
+              if (cases.governing == off.governing) {
+                EXPECT_EQ(cases.sigma_cr_p, off.sigma_cr_p);
+                ++same_case;
+              } else {  // the orthotropic plate the option adds governs
+                EXPECT_EQ(cases.Governing()->kind, Plate_Case_Kind::orthotropic);
+                EXPECT_LT(psi, 0.5);
+                ++added_case;
+              }
+            }
             ASSERT_GE(cases.governing, 0);
             EXPECT_NEAR(mirror.sigma_cr_p, cases.sigma_cr_p, 1e-9 * cases.sigma_cr_p);
             const double W = cases.cases.front().kind == Plate_Case_Kind::orthotropic
@@ -361,4 +398,6 @@ TEST(StiffenedPlateCriticalStress, TheFamilyIsWalkedEachLayoutBesideItsMirror) {
       }
     }
   }
+  EXPECT_GT(same_case, 0);
+  EXPECT_GT(added_case, 0);
 }

@@ -30,10 +30,57 @@ using materials_test::List_Text_Of;
 constexpr double HAND_STRESS = 0.005;
 constexpr double HAND_FACTOR = 0.0005;
 
+// A.2.2 for the group's stiffener on a strip of the plate's width b_p
+// (b_sl = b_p + W, W its width at the plate), its clear sub-panels b_1 and
+// b_2 beside its foot: the distances b_1 + W/2 and b_2 + W/2 of its centre
+// line from its supports; the edge stresses at y = 0 and y = b.
+double Group_Strut_Sigma(const Plate_Record& plate, const Buckling_Stiffener_Group& group,
+                         const Plate_Edge_Stresses& edges, double sigma_sl, double b_1, double b_2,
+                         std::FILE* list = nullptr, int depth = 0) {
+  Stiffener_Strip strip;
+  Calc_Stiffener_Strip(Group_Plate_Stiffener(&group), plate.b, plate.t, &strip);
+  return Calc_Strut_Sigma_Cr_P({&plate, edges, 1, &group}, strip, sigma_sl, b_1 + strip.W / 2.0,
+                               b_2 + strip.W / 2.0, list, depth);
+}
+
 double Strut_Sigma(double a, double b_p = 500) {
   const Plate_Record plate = Steel_Plate(8, b_p, a, 235);
   const Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80, 8), 1);
-  return Calc_Sigma_Cr_P(&plate, 1, &group, 100, 100, 0, 100, 250, 750, 0, 0, 0, nullptr, 0);
+  return Group_Strut_Sigma(plate, group, {100, 100}, 100, 250, 750);
+}
+
+// The column of a plate strip (its width the strip's) under the edge
+// stresses at y = 0 and y = b, its strip referred to sigma_cr,p's lines.
+Column_Input Column_Of(const Plate_Record& plate, const Plate_Edge_Stresses& edges, double sigma_sl,
+                       double sigma_cr_p = 0.0, double rho = 0.0, double lambda_c = 0.0) {
+  Column_Input in;
+  in.plate = {&plate, edges, 1, nullptr};
+  in.sigma_sl = sigma_sl;
+  in.sigma_cr_p = sigma_cr_p;
+  in.rho = rho;
+  in.lambda_c = lambda_c;
+  in.label = "c";
+  in.strip_in_plate_lines = true;
+  return in;
+}
+
+// sigma_cr,c of the column of the stiffener (or none) on the plate's strip.
+double Column_Sigma(const Plate_Record& plate, const Plate_Stiffener& stiffener, const Plate_Edge_Stresses& edges,
+                    double sigma_sl) {
+  return Calc_Column_Critical_Stress(Column_Of(plate, edges, sigma_sl),
+                                     Get_Stiffener_Column(stiffener, plate.b, 0.0, plate.t), nullptr, 0);
+}
+
+// rho_c of the column of the stiffener (or none) on the plate's strip; xi
+// (optional) receives xi.
+double Final_Rho_C(const Plate_Record& plate, const Plate_Stiffener& stiffener, const Plate_Edge_Stresses& edges,
+                   double sigma_sl, double sigma_cr_p, double rho, double lambda_c, double* xi = nullptr,
+                   std::FILE* list = nullptr, int depth = 0) {
+  Column_Reduction formed;
+  const double rho_c =
+      Calc_Final_Rho_C(Column_Of(plate, edges, sigma_sl, sigma_cr_p, rho, lambda_c), stiffener, list, depth, &formed);
+  if (xi) *xi = formed.xi;
+  return rho_c;
 }
 
 TEST(Strut_On_Elastic_Foundation, Strip_values_and_critical_stress_short_and_long) {
@@ -60,10 +107,13 @@ TEST(Strut_On_Elastic_Foundation, Extrapolated_to_the_more_compressed_edge) {
   const Web_Width_Mode_Scope mode(0);
   const Plate_Record plate = Steel_Plate(8, 500, 1500, 235);
   const Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80, 8), 1);
-  EXPECT_NEAR(Calc_Sigma_Cr_P(&plate, 1, &group, 150, 50, 0, 100, 250, 750, 0, 0, 0, nullptr, 0), 325.33 * 1.5, 0.01);
-  EXPECT_NEAR(Calc_Sigma_Cr_P(&plate, 1, &group, 50, 120, 0, 100, 250, 750, 0, 0, 0, nullptr, 0), 325.33 * 1.2, 0.01);
-  // A stiffener without compression gives the unstiffened panel: 4 sigma_E of 500 x 8.
-  EXPECT_NEAR(Calc_Sigma_Cr_P(&plate, 1, &group, 100, 100, 0, 0.0005, 250, 750, 0, 0, 0, nullptr, 0),
+  // The end edge more compressed, then the start edge, each beside its mirror.
+  EXPECT_NEAR(Group_Strut_Sigma(plate, group, {50, 150}, 100, 250, 750), 325.33 * 1.5, 0.01);
+  EXPECT_NEAR(Group_Strut_Sigma(plate, group, {150, 50}, 100, 250, 750), 325.33 * 1.5, 0.01);
+  EXPECT_NEAR(Group_Strut_Sigma(plate, group, {120, 50}, 100, 250, 750), 325.33 * 1.2, 0.01);
+  EXPECT_NEAR(Group_Strut_Sigma(plate, group, {50, 120}, 100, 250, 750), 325.33 * 1.2, 0.01);
+  // The unstiffened panel: 4 sigma_E of 500 x 8.
+  EXPECT_NEAR(Calc_Unstiffened_Sigma_Cr_P({&plate, {100, 100}, 1, nullptr}, nullptr, 0),
               4 * 189800.08 * 8 * 8 / 500 / 500, 0.01);
 }
 
@@ -87,18 +137,16 @@ TEST(Stiffened_Plate, A_pair_on_both_faces_counts_both_flats) {
   pair.side = STIFFENER_SIDE_BOTH;
   const Plate_Record short_strut = Steel_Plate(8, 500, 1500, 235);
   const Plate_Record long_strut = Steel_Plate(8, 500, 3000, 235);
-  EXPECT_NEAR(Calc_Sigma_Cr_P(&short_strut, 1, &pair, 100, 100, 0, 100, 250, 750, 0, 0, 0, nullptr, 0), 591.43,
-              HAND_STRESS);
-  EXPECT_NEAR(Calc_Sigma_Cr_P(&long_strut, 1, &pair, 100, 100, 0, 100, 250, 750, 0, 0, 0, nullptr, 0), 284.29,
-              HAND_STRESS);
+  EXPECT_NEAR(Group_Strut_Sigma(short_strut, pair, {100, 100}, 100, 250, 750), 591.43, HAND_STRESS);
+  EXPECT_NEAR(Group_Strut_Sigma(long_strut, pair, {100, 100}, 100, 250, 750), 284.29, HAND_STRESS);
   const Plate_Stiffener stiffener = Group_Plate_Stiffener(&pair);
-  const double sigma_cr_c = Calc_Column_Critical_Stress(&short_strut, stiffener, nullptr, 100, 100, 100, 0, 0, 0);
+  const double sigma_cr_c = Column_Sigma(short_strut, stiffener, {100, 100}, 100);
   EXPECT_NEAR(sigma_cr_c, 555.15, HAND_STRESS);
   EXPECT_NEAR(Calc_Column_Reduction_Chi_C(&short_strut, stiffener, nullptr, std::sqrt(235.0 / sigma_cr_c), 0), 0.705,
               HAND_FACTOR);
   pair.count = 3;
   const Plate_Record plate = Steel_Plate(8, 1000, 1500, 235);
-  EXPECT_NEAR(Calc_Sigma_Cr_P(&plate, 1, &pair, 100, 100, 1000, 100, 0, 0, 0, 0, 1, nullptr, 0), 775.93, 0.01);
+  EXPECT_NEAR(Calc_Orthotropic_Sigma_Cr_P({&plate, {100, 100}, 1, &pair}, nullptr, 0), 775.93, 0.01);
 }
 
 TEST(Equivalent_Orthotropic_Plate, Three_flats_on_1000_by_8) {
@@ -108,17 +156,18 @@ TEST(Equivalent_Orthotropic_Plate, Three_flats_on_1000_by_8) {
   const Web_Width_Mode_Scope mode(0);
   const Plate_Record plate = Steel_Plate(8, 1000, 1500, 235);
   const Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80, 8), 3);
-  const double sigma = Calc_Sigma_Cr_P(&plate, 1, &group, 100, 100, 1000, 100, 0, 0, 0, 0, 1, nullptr, 0);
+  const double sigma = Calc_Orthotropic_Sigma_Cr_P({&plate, {100, 100}, 1, &group}, nullptr, 0);
   EXPECT_NEAR(sigma, 419.0, 0.05);
   EXPECT_NEAR(sigma / 12.1472, 34.50, 0.005);
-  // Stress ratio 0.2 counts as 0.5: k (psi + 1) is the same, so sigma scales by 2/1.5.
-  EXPECT_NEAR(Calc_Sigma_Cr_P(&plate, 1, &group, 100, 20, 1000, 100, 0, 0, 0, 0, 1, nullptr, 0), sigma * 2 / 1.5,
-              1e-9);
+  // Stress ratio 0.2 counts as 0.5: k (psi + 1) is the same, so sigma scales by 2/1.5; either edge the
+  // more compressed.
+  EXPECT_NEAR(Calc_Orthotropic_Sigma_Cr_P({&plate, {20, 100}, 1, &group}, nullptr, 0), sigma * 2 / 1.5, 1e-9);
+  EXPECT_NEAR(Calc_Orthotropic_Sigma_Cr_P({&plate, {100, 20}, 1, &group}, nullptr, 0), sigma * 2 / 1.5, 1e-9);
   // a/b = 0.3 counts as 0.5.
   const Plate_Record short_plate = Steel_Plate(8, 1000, 300, 235);
   const Plate_Record half_plate = Steel_Plate(8, 1000, 500, 235);
-  EXPECT_EQ(Calc_Sigma_Cr_P(&short_plate, 1, &group, 100, 100, 1000, 100, 0, 0, 0, 0, 1, nullptr, 0),
-            Calc_Sigma_Cr_P(&half_plate, 1, &group, 100, 100, 1000, 100, 0, 0, 0, 0, 1, nullptr, 0));
+  EXPECT_EQ(Calc_Orthotropic_Sigma_Cr_P({&short_plate, {100, 100}, 1, &group}, nullptr, 0),
+            Calc_Orthotropic_Sigma_Cr_P({&half_plate, {100, 100}, 1, &group}, nullptr, 0));
 }
 
 TEST(Column_Interaction, Strut_at_a_1500) {
@@ -132,7 +181,7 @@ TEST(Column_Interaction, Strut_at_a_1500) {
   Calc_Stiffener_Strip(&flat, 500, 8, &strip);
   EXPECT_NEAR(std::sqrt(strip.I_sl / strip.A_sl), 17.56, HAND_STRESS);
   EXPECT_NEAR(strip.e, 37.93, HAND_STRESS);
-  const double sigma_cr_c = Calc_Column_Critical_Stress(&plate, &flat, nullptr, 100, 100, 100, 0, 0, 0);
+  const double sigma_cr_c = Column_Sigma(plate, &flat, {100, 100}, 100);
   EXPECT_NEAR(sigma_cr_c, 284.05, HAND_STRESS);
   const double lambda_c = Calc_Plate_Slenderness(&flat, nullptr, 0, 8, 500, 500, 235, sigma_cr_c, 1);
   EXPECT_NEAR(lambda_c, 0.910, HAND_FACTOR);
@@ -142,8 +191,7 @@ TEST(Column_Interaction, Strut_at_a_1500) {
   const double rho = Calc_Plate_Reduction_Rho(1, nullptr, 0, lambda_p, 1);
   EXPECT_NEAR(rho, 0.872, HAND_FACTOR);
   double xi = -1;
-  const double rho_c =
-      Calc_Final_Rho_C(&plate, &flat, nullptr, lambda_c, 100, 100, 100, 325.33, rho, 0, "c", 0, 0, &xi);
+  const double rho_c = Final_Rho_C(plate, &flat, {100, 100}, 100, 325.33, rho, lambda_c, &xi);
   EXPECT_NEAR(xi, 0.145, HAND_FACTOR);
   EXPECT_NEAR(rho_c, 0.626, HAND_FACTOR);
 }
@@ -160,17 +208,20 @@ TEST(Column_Interaction, Column_and_plate_referred_to_the_same_more_compressed_e
   const Plate_Record plate = Steel_Plate(8, 500, 1500, 235);
   const Cross_Section flat = Flat_Stiffener(80, 8);
   const Buckling_Stiffener_Group group = Group_Of(flat, 1);
-  const double sigma_cr_p = Calc_Sigma_Cr_P(&plate, 1, &group, 100, 200, 0, 150, 250, 750, 0, 0, 0, nullptr, 0);
+  const double sigma_cr_p = Group_Strut_Sigma(plate, group, {200, 100}, 150, 250, 750);
   EXPECT_NEAR(sigma_cr_p, 433.78, 0.01);
-  EXPECT_NEAR(Calc_Column_Critical_Stress(&plate, &flat, nullptr, 100, 200, 150, 0, 0, 0), 378.74, 0.01);
-  EXPECT_NEAR(Calc_Column_Critical_Stress(&plate, &flat, nullptr, 200, 100, 150, 0, 0, 0), 378.74, 0.01);
+  EXPECT_NEAR(Group_Strut_Sigma(plate, group, {100, 200}, 150, 250, 750), 433.78, 0.01);
+  EXPECT_NEAR(Column_Sigma(plate, &flat, {200, 100}, 150), 378.74, 0.01);
+  EXPECT_NEAR(Column_Sigma(plate, &flat, {100, 200}, 150), 378.74, 0.01);
   const double lambda_c = std::sqrt(235 / 378.74);
   EXPECT_NEAR(Calc_Column_Reduction_Chi_C(&plate, &flat, nullptr, lambda_c, 0), 0.6077, HAND_FACTOR);
-  double xi = -1;
-  const double rho_c =
-      Calc_Final_Rho_C(&plate, &flat, nullptr, lambda_c, 100, 200, 150, sigma_cr_p, 0.9, 0, "c", 0, 0, &xi);
-  EXPECT_NEAR(xi, 0.145, HAND_FACTOR);
-  EXPECT_NEAR(rho_c, 0.6865, HAND_FACTOR);
+  for (const Plate_Edge_Stresses& edges : {Plate_Edge_Stresses{200, 100}, Plate_Edge_Stresses{100, 200}}) {
+    SCOPED_TRACE(edges.start);
+    double xi = -1;
+    const double rho_c = Final_Rho_C(plate, &flat, edges, 150, sigma_cr_p, 0.9, lambda_c, &xi);
+    EXPECT_NEAR(xi, 0.145, HAND_FACTOR);
+    EXPECT_NEAR(rho_c, 0.6865, HAND_FACTOR);
+  }
 }
 
 TEST(Column_Interaction, Unstiffened_1500_by_10_S355_uniform) {
@@ -182,14 +233,12 @@ TEST(Column_Interaction, Unstiffened_1500_by_10_S355_uniform) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a);
     const Plate_Record plate = Steel_Plate(10, 1500, c.a, 355);
-    const double sigma_cr_p = Calc_Sigma_Cr_P(&plate, 1, nullptr, 100, 100, 0, 0, 0, 0, 0, 0, 0, nullptr, 0);
+    const double sigma_cr_p = Calc_Unstiffened_Sigma_Cr_P({&plate, {100, 100}, 1, nullptr}, nullptr, 0);
     const double rho =
         Calc_Plate_Reduction_Rho(1, nullptr, 0, Calc_Plate_Slenderness(nullptr, nullptr, 0, 10, 1500, 1500, 355, sigma_cr_p, 0), 1);
-    const double sigma_cr_c = Calc_Column_Critical_Stress(&plate, nullptr, nullptr, 0, 0, 0, 0, 0, 0);
+    const double sigma_cr_c = Column_Sigma(plate, nullptr, {0, 0}, 0);
     const double lambda_c = Calc_Plate_Slenderness(nullptr, nullptr, 0, 10, 1500, 1500, 355, sigma_cr_c, 1);
-    EXPECT_NEAR(Calc_Final_Rho_C(&plate, nullptr, nullptr, lambda_c, 100, 100, 0, sigma_cr_p, rho, 0, "c", 0, 0,
-                                 nullptr),
-                c.rho_c, 0.00005);
+    EXPECT_NEAR(Final_Rho_C(plate, nullptr, {100, 100}, 0, sigma_cr_p, rho, lambda_c), c.rho_c, 0.00005);
   }
 }
 
@@ -199,19 +248,19 @@ TEST(Column_Interaction, Edge_cases_of_4_5) {
   EXPECT_EQ(Calc_Column_Reduction_Chi_C(&plate, nullptr, nullptr, 0.2005, 0), 1.0);
   EXPECT_LT(Calc_Column_Reduction_Chi_C(&plate, nullptr, nullptr, 0.21, 0), 1.0);
   // sigma_cr,p/sigma_cr,c = 1.5: xi 0.5, rho_c = chi_c + 0.75 (rho - chi_c).
-  const double sigma_cr_c = Calc_Column_Critical_Stress(&plate, nullptr, nullptr, 0, 0, 0, 0, 0, 0);
+  const double sigma_cr_c = Column_Sigma(plate, nullptr, {0, 0}, 0);
   const double chi_c = Calc_Column_Reduction_Chi_C(&plate, nullptr, nullptr, 2.0, 0);
   double xi = 0;
-  EXPECT_NEAR(Calc_Final_Rho_C(&plate, nullptr, nullptr, 2.0, 0, 0, 0, 1.5 * sigma_cr_c, 0.5, 0, "c", 0, 0, &xi),
-              chi_c + 0.75 * (0.5 - chi_c), 1e-12);
+  EXPECT_NEAR(Final_Rho_C(plate, nullptr, {0, 0}, 0, 1.5 * sigma_cr_c, 0.5, 2.0, &xi), chi_c + 0.75 * (0.5 - chi_c),
+              1e-12);
   EXPECT_NEAR(xi, 0.5, 1e-12);
   // sigma_cr,c of exactly 1.0: no column-like buckling, rho unchanged.  t/a chosen so that sigma_E = 1.
   Plate_Record weak = plate;
   weak.l = 10 * std::sqrt(189800.0769230769);
-  EXPECT_EQ(Calc_Final_Rho_C(&weak, nullptr, nullptr, 2.0, 0, 0, 0, 5, 0.5, 0, "c", 0, 0, nullptr), 0.5);
+  EXPECT_EQ(Final_Rho_C(weak, nullptr, {0, 0}, 0, 5, 0.5, 2.0), 0.5);
   // lambda_c 0 with column-like buckling: 0 and a red line.
   EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
-              Calc_Final_Rho_C(&plate, nullptr, l, 0, 0, 0, 0, 5, 0.5, 1, "c", 0, 0, nullptr);
+              Final_Rho_C(plate, nullptr, {0, 0}, 0, 5, 0.5, 0, nullptr, l, 1);
             }),
             Cp(" kritische Beulspannung ╠╬\\cr,c╬r = ╔²╬/.╬rE/(12╬/.╬r(1-ã²))╬/.╬r(t/b')² = 19.0 N/mm²,  "
                "b' = 1000.0 mm\n"
@@ -227,15 +276,11 @@ TEST(Stiffened_Plate_Lists, Strut_at_depth_1_and_2) {
   const Web_Width_Mode_Scope mode(0);
   const Plate_Record plate = Steel_Plate(8, 500, 1500, 235);
   const Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80, 8), 1);
-  EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
-              Calc_Sigma_Cr_P(&plate, 1, &group, 150, 50, 0, 100, 250, 750, 0, 0, 0, l, 1);
-            }),
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) { Group_Strut_Sigma(plate, group, {50, 150}, 100, 250, 750, l, 1); }),
             Cp(" ╬SEC 3-1-5, Anhang A.2.2 (Ersatzstab mit elastischer Bettung):\n"
                " kritische Beulspannung ╠╬\\cr,p╬r = ╠╬\\cr,p,sl╬r╬/.╬r╠╬\\1╬r/╠╬\\sl╬r = 488.0 N/mm²,  "
                "╠╬\\1╬r/╠╬\\sl╬r = 1.500,  ╠╬\\cr,p,sl╬r = 325.3 N/mm²\n"));
-  EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
-              Calc_Sigma_Cr_P(&plate, 1, &group, 150, 50, 0, 100, 250, 750, 0, 0, 0, l, 2);
-            }),
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) { Group_Strut_Sigma(plate, group, {50, 150}, 100, 250, 750, l, 2); }),
             Cp(" ╬SEC 3-1-5, Anhang A.2.2 (Ersatzstab mit elastischer Bettung):\n"
                " mitwirkende Breite der Steife b╬\\sl╬r = 500.0 mm, angrenzende Beulfelder b╬\\1╬r = 250.0 mm, "
                "b╬\\2╬r = 750.0 mm\n"
@@ -252,9 +297,7 @@ TEST(Stiffened_Plate_Lists, Orthotropic_plate_and_column_lines) {
   const Web_Width_Mode_Scope mode(0);
   const Plate_Record plate = Steel_Plate(8, 1000, 1500, 235);
   const Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80, 8), 3);
-  EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
-              Calc_Sigma_Cr_P(&plate, 1, &group, 100, 100, 1000, 100, 0, 0, 0, 0, 1, l, 2);
-            }),
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) { Calc_Orthotropic_Sigma_Cr_P({&plate, {100, 100}, 1, &group}, l, 2); }),
             Cp(" ╬SEC 3-1-5, Anhang A.1 (Äquivalente orthotrope Platte):\n"
                " Beulwert k╬\\╠╬r = 2╬/.╬r((1+║²)²+└-1)/(║²╬/.╬r(Ê+1)╬/.╬r(1+¢)) = 34.50, ║ = 1.50, └ = 86.68, "
                "¢ = 0.24, Ê = 1.000\n"
@@ -265,7 +308,7 @@ TEST(Stiffened_Plate_Lists, Orthotropic_plate_and_column_lines) {
   EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
               const double lambda_c = std::sqrt(235 / 284.0643);
               const double rho = Calc_Plate_Reduction_Rho(1, nullptr, 0, std::sqrt(235 / 325.33), 1);
-              Calc_Final_Rho_C(&strip_plate, &flat, l, lambda_c, 100, 100, 100, 325.33, rho, 2, "c", 0, 0, nullptr);
+              Final_Rho_C(strip_plate, &flat, {100, 100}, 100, 325.33, rho, lambda_c, nullptr, l, 2);
             }),
             Cp(" mitwirkende Breite der Steife b╬\\sl╬r = 500.0 mm ╬S(s. Plattenbeulen)╬r\n"
                " kritische Beulspannung ╠╬\\cr,c,sl╬r = (╔²╬/.╬rE╬/.╬rI╬\\sl╬r)/(A╬\\sl╬r╬/.╬ra²) = 284.1 N/mm²,  "
@@ -294,9 +337,7 @@ TEST(Stiffened_Plate_Lists, Short_forms_at_depth_1) {
   const Web_Width_Mode_Scope mode(0);
   const Plate_Record plate = Steel_Plate(8, 1000, 1500, 235);
   const Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80, 8), 3);
-  EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
-              Calc_Sigma_Cr_P(&plate, 1, &group, 100, 100, 1000, 100, 0, 0, 0, 0, 1, l, 1);
-            }),
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) { Calc_Orthotropic_Sigma_Cr_P({&plate, {100, 100}, 1, &group}, l, 1); }),
             Cp(" ╬SEC 3-1-5, Anhang A.1 (Äquivalente orthotrope Platte):\n"
                " kritische Beulspannung ╠╬\\cr,p╬r = k╬\\╠╬r╬/.╬r╠╬\\E╬r = 419.0 N/mm²,  ╠╬\\E╬r = 12.1 N/mm²,  "
                "k╬\\╠╬r = 34.50\n"));
@@ -306,7 +347,7 @@ TEST(Stiffened_Plate_Lists, Short_forms_at_depth_1) {
   // chi_c of lambda_c 1.017 with alpha_e 0.684: 0.476; xi = 325.33/227.24 - 1 = 0.432; rho_c = 0.763.
   EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
               const double lambda_c = std::sqrt(235 / 227.25);
-              Calc_Final_Rho_C(&strip_plate, &flat, l, lambda_c, 0, 80, 100, 325.33, 0.9, 1, "c", 0, 0, nullptr);
+              Final_Rho_C(strip_plate, &flat, {80, 0}, 100, 325.33, 0.9, lambda_c, nullptr, l, 1);
             }),
             Cp(" kritische Beulspannung ╠╬\\cr,c╬r = ╠╬\\cr,c,sl╬r╬/.╬r╠╬\\2╬r/╠╬\\sl╬r = 227.2 N/mm²,  "
                "╠╬\\2╬r/╠╬\\sl╬r = 0.800,  ╠╬\\cr,c,sl╬r = 284.1 N/mm²\n"
@@ -332,10 +373,11 @@ TEST(Stiffened_Plate, Panel_without_dimensions_has_no_critical_stress_instead_of
   const Web_Width_Mode_Scope mode(0);
   const Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80, 8), 1);
   const Plate_Record no_length = Steel_Plate(8, 500, 0, 235);
-  EXPECT_EQ(Calc_Sigma_Cr_P(&no_length, 1, &group, 100, 100, 0, 100, 250, 750, 0, 0, 0, nullptr, 0), 0.0);
+  EXPECT_EQ(Group_Strut_Sigma(no_length, group, {100, 100}, 100, 250, 750), 0.0);
   const Plate_Record plate = Steel_Plate(8, 500, 1500, 235);
-  EXPECT_EQ(Calc_Sigma_Cr_P(&plate, 1, &group, 100, 100, 0, 100, 0, 750, 0, 0, 0, nullptr, 0), 0.0);
-  EXPECT_EQ(Calc_Sigma_Cr_P(&plate, 1, &group, 100, 100, 0, 100, 0, 0, 0, 0, 1, nullptr, 0), 0.0);  // b = 0
+  EXPECT_EQ(Group_Strut_Sigma(plate, group, {100, 100}, 100, 0, 750), 0.0);
+  const Plate_Record no_width = Steel_Plate(8, 0, 1500, 235);
+  EXPECT_EQ(Calc_Orthotropic_Sigma_Cr_P({&no_width, {100, 100}, 1, &group}, nullptr, 0), 0.0);
 }
 
 }  // namespace

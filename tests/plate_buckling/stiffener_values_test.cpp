@@ -144,12 +144,16 @@ TEST(Adjacent_Plate_Share, Stress_distribution_over_the_two_sub_panels) {
   const Plate_Record plate = Steel_Plate(10, 1000, 2000, 235);
   const Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(100, 10), 1);
   // Uniform: k = 2/(5 - 1) = 0.5 on both sides.
-  EXPECT_NEAR(Calc_Adjacent_Plate_Share(&plate, &group, 100, 100, 100, 250, 750), 500.0, 1e-9);
+  EXPECT_NEAR(Calc_Adjacent_Plate_Share({&plate, {100, 100}, 1, &group}, 100, 250, 750), 500.0, 1e-9);
   // Stiffener in tension: no plate share.
-  EXPECT_EQ(Calc_Adjacent_Plate_Share(&plate, &group, 100, -100, 0.0005, 250, 750), 0.0);
+  EXPECT_EQ(Calc_Adjacent_Plate_Share({&plate, {100, -100}, 1, &group}, 0.0005, 250, 750), 0.0);
   // sigma 100 at y = 0, -100 at y = 1000, stiffener at 250 with sigma_s 50: left psi 0.5 with the stiffener at the
   // less compressed edge, (1 - 2/4.5) 250 = 138.89; right compressed over 250 up to the zero line, 0.4 250 = 100.
-  EXPECT_NEAR(Calc_Adjacent_Plate_Share(&plate, &group, 100, -100, 50, 250, 750), 250.0 * 2.5 / 4.5 + 100.0, 1e-9);
+  EXPECT_NEAR(Calc_Adjacent_Plate_Share({&plate, {100, -100}, 1, &group}, 50, 250, 750), 250.0 * 2.5 / 4.5 + 100.0,
+              1e-9);
+  // The mirror: the stiffener 250 from the edge y = b, the sub-panels read from the other edge.
+  EXPECT_NEAR(Calc_Adjacent_Plate_Share({&plate, {-100, 100}, 1, &group}, 50, 750, 250), 250.0 * 2.5 / 4.5 + 100.0,
+              1e-9);
 }
 
 TEST(Stiffener_Strip, Web_thickness_0_means_no_stiffener) {

@@ -307,10 +307,11 @@ TEST(TwoCompressionStiffeners, EveryLayoutAndItsMirrorGiveTheSameUtilisation) {
 // smallest of each alone and both lumped, and where the lumped stiffener
 // governs each flat takes the smaller rho_c of its own column and the
 // lumped one, for itself and its parts of the sub-panels.  Hand
-// calculation (EN 1993-1-5 4.4, 4.5, A.2; the method's columns take a flat
-// 12 mm wide at the plate, the lumped stiffener is formed as the reduced
-// stress method forms it, a flat of no width), h_w 968, t_f 16, clear
-// panels 280 / 600 / 300, a 2500:
+// calculation (EN 1993-1-5 4.4, 4.5, A.2; the method's sub-panels take a
+// flat 12 mm wide at the plate; every strip, alone, lumped and of the
+// columns, is that of Figure A.1 with the flat of no width, as the reduced
+// stress method forms it), h_w 968, t_f 16, clear panels 280 / 600 / 300,
+// a 2500:
 //   gross A = 606.40 cm², z_s = 479.86 mm, I_y = 1130443 cm⁴; the forces
 //   at h/2: M_Ed = M_y - N·20.14 mm (-2939.6 kNm at N -3000, M_y 3000);
 //   sub-panels 274 / 588 / 294 (class 1 and 2, unreduced); alone: strips
@@ -320,35 +321,34 @@ TEST(TwoCompressionStiffeners, EveryLayoutAndItsMirrorGiveTheSameUtilisation) {
 //   (8480·280 + 8640·880)/17120 = 582.8, b_2* 597.2, a_c 3381 > a: (A.5)
 //   372.5 N/mm² governs; lambda_p 0.7943, rho 0.9103; lambda_c =
 //   (f_y/sigma_cr,c)^(1/2) (beta_A 1), chi_c of curve c:
-//     flat 1's column (strip 443, A_sl 85.28 cm², I_sl 741.3 cm⁴):
-//     sigma_cr,c 288.3, e 56.52, i 29.48, alpha_e 0.6625, lambda_c 0.9029,
-//     chi_c 0.5443, xi 0.2923, rho_c 0.7270;
-//     flat 2's column (strip 453, A_sl 86.88, I_sl 743.8): sigma_cr,c
-//     283.9, e 56.73, i 29.26, alpha_e 0.6645, chi_c 0.5398, xi 0.3122,
-//     rho_c 0.7350;
+//     flat 1's column (strip 440, A_sl 84.80 cm², I_sl 740.6 cm⁴):
+//     sigma_cr,c 289.6, e 56.45, i 29.55, alpha_e 0.6619, lambda_c 0.9008,
+//     chi_c 0.5457, xi 0.2863, rho_c 0.7246;
+//     flat 2's column (strip 450, A_sl 86.40, I_sl 743.0): sigma_cr,c
+//     285.2, e 56.67, i 29.33, alpha_e 0.6639, chi_c 0.5411, xi 0.3062,
+//     rho_c 0.7326;
 //     the lumped column: sigma_cr,c 287.4, e 56.56, i 29.44, alpha_e
 //     0.6629, chi_c 0.5434, xi 0.2963, rho_c 0.7286;
-//   flat 1 and its parts 137 + 294 mm take 0.7270 (its own column), flat 2
+//   flat 1 and its parts 137 + 294 mm take 0.7246 (its own column), flat 2
 //   and its parts 294 + 147 mm 0.7286 (the lumped one); the section carries
-//   both flats at the smaller factor (one profile for the group): 0.7270.
+//   both flats at the smaller factor (one profile for the group): 0.7246.
 //   N pass (sigma 49.5): webs rho 0.5113, bottom flange rho 0.640, A_eff
-//   397.99 cm², dz_s -39.24 mm; M pass: z_s,eff 517.5 mm, I_y,eff 1025022
-//   cm⁴, W_y,eff,o 20118 cm³ (at the flange's mid-plane); N_Rd 8502.5 kN,
-//   M_Rd,o 4298.0 kNm, M' = 2939.6 - 117.7 = 2821.9 kNm: U = 0.3528 +
-//   0.6566 = 1.0094 (the lumped column alone for both flats: 1.0087; each
-//   flat alone, rho_c 1: 0.842).  At N -2860 (M_y 2860): 0.9623 (0.9616,
-//   0.803); at N -3100: 1.0430 (1.0423, 0.870).  Shorter panels (a/b of
+//   397.75 cm², dz_s -39.00 mm; M pass: z_s,eff 517.7 mm, I_y,eff 1024454
+//   cm⁴, W_y,eff,o 20099 cm³ (at the flange's mid-plane); N_Rd 8497.5 kN,
+//   M_Rd,o 4293.9 kNm, M' = 2939.6 - 117.0 = 2822.6 kNm: U = 0.3530 +
+//   0.6574 = 1.0104 (the lumped column alone for both flats: 1.0087; flat
+//   1's column for both: 1.0117; each flat alone, rho_c 1: 0.842).  At N
+//   -2860 (M_y 2860): 0.9632; at N -3100: 1.0441.  Shorter panels (a/b of
 //   the webs and the bottom flange above 1: no column-like behaviour
 //   there): a 1200: lumped 1267.0 N/mm² governs, rho 1; flat 1's column
-//   sigma_cr,c 1251.2, chi_c 0.8448, xi 0.0126, rho_c 0.8486; flat 2's
-//   1232.2, 0.8422, 0.0282, 0.8510; the lumped 1247.3, 0.8442, 0.0157,
-//   0.8491: U = 0.9276 (0.9274); a 600: alone 5059.8 / 4979.0, lumped
-//   4994.2: flat 2 alone governs, each flat's own column with 4979.0
-//   N/mm²: rho_c 0.9885 / 0.9874, the webs and the bottom flange
-//   column-like (curve a), U = 0.8542.  (The alone cases once took the
-//   columns' strips 443 / 453 mm with the flat 12 mm wide: 795.6 / 738.3,
-//   and at a 600 5036.3 / 4956.2.)  Read from the other web the flats
-//   change their numbers and their columns.
+//   sigma_cr,c 1257.0, chi_c 0.8455, xi 0.0079, rho_c 0.8480; flat 2's
+//   1237.8, 0.8429, 0.0235, 0.8503; the lumped 1247.3, 0.8442, 0.0157,
+//   0.8491: U = 0.9278; a 600: alone 5059.8 / 4979.0, lumped 4994.2: flat
+//   2 alone governs, each flat's own column with 4979.0 N/mm²: rho_c
+//   0.9889 / 0.9878, the webs and the bottom flange column-like (curve a:
+//   webs sigma_cr,c 52.72, chi_c 0.2016, xi 0.5368, rho_c 0.4449; bottom
+//   flange 134.97, 0.4595, 0.0342, 0.4717), U = 0.8541.  Read from the
+//   other web the flats change their numbers and their columns.
 TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTheBoxFlange) {
   const Annex_Scope annex(0, 1.2);
   const double(&w)[3] = Layout_1;
@@ -360,12 +360,12 @@ TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTh
     const char *column_1, *column_2, *lumped;
     const char *rho_c_1, *rho_c_2;
   };
-  const Columns a_2500 = {"288.3 N/mm²,  χ╬\\c╬r = 0.544,  ξ = 0.292,  ρ╬\\c╬r = 0.727"_cp,
-                          "283.9 N/mm²,  χ╬\\c╬r = 0.540,  ξ = 0.312,  ρ╬\\c╬r = 0.735"_cp,
-                          "287.4 N/mm²,  χ╬\\c╬r = 0.543,  ξ = 0.296,  ρ╬\\c╬r = 0.729"_cp, "0.727", "0.729"};
-  const Columns a_1200 = {"1251.2 N/mm²,  χ╬\\c╬r = 0.845,  ξ = 0.013,  ρ╬\\c╬r = 0.849"_cp,
-                          "1232.2 N/mm²,  χ╬\\c╬r = 0.842,  ξ = 0.028,  ρ╬\\c╬r = 0.851"_cp,
-                          "1247.3 N/mm²,  χ╬\\c╬r = 0.844,  ξ = 0.016,  ρ╬\\c╬r = 0.849"_cp, "0.849", "0.849"};
+  const Columns a_2500 = {"289.6 N/mm²,  χ╬\\c╬r = 0.546,  ξ = 0.286,  ρ╬\\c╬r = 0.725"_cp,
+                          "285.2 N/mm²,  χ╬\\c╬r = 0.541,  ξ = 0.306,  ρ╬\\c╬r = 0.733"_cp,
+                          "287.4 N/mm²,  χ╬\\c╬r = 0.543,  ξ = 0.296,  ρ╬\\c╬r = 0.729"_cp, "0.725", "0.729"};
+  const Columns a_1200 = {"1257.0 N/mm²,  χ╬\\c╬r = 0.846,  ξ = 0.008,  ρ╬\\c╬r = 0.848"_cp,
+                          "1237.8 N/mm²,  χ╬\\c╬r = 0.843,  ξ = 0.024,  ρ╬\\c╬r = 0.850"_cp,
+                          "1247.3 N/mm²,  χ╬\\c╬r = 0.844,  ξ = 0.016,  ρ╬\\c╬r = 0.849"_cp, "0.848", "0.849"};
   const struct Row {
     const char* source;
     double N, M_y, a;
@@ -373,11 +373,11 @@ TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTh
     const char *governing, *governing_mirrored, *sigma_cr_p;
     const Columns* columns;  // none: a stiffener alone governs
   } rows[] = {
-      {"N -2860", -2860, 2860, 2500, 0.9623, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5", &a_2500},
-      {"N -3000", -3000, 3000, 2500, 1.0094, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5", &a_2500},
-      {"N -3100", -3100, 3100, 2500, 1.0430, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5", &a_2500},
-      {"a 1200", -3000, 3000, 1200, 0.9276, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "1267.0", &a_1200},
-      {"a 600", -3000, 3000, 600, 0.8542, "Steife 2 allein", "Steife 1 allein", "4979.0", nullptr},
+      {"N -2860", -2860, 2860, 2500, 0.9632, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5", &a_2500},
+      {"N -3000", -3000, 3000, 2500, 1.0104, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5", &a_2500},
+      {"N -3100", -3100, 3100, 2500, 1.0441, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5", &a_2500},
+      {"a 1200", -3000, 3000, 1200, 0.9278, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "1267.0", &a_1200},
+      {"a 600", -3000, 3000, 600, 0.8541, "Steife 2 allein", "Steife 1 allein", "4979.0", nullptr},
   };
   Box_Options options;
   options.separate = 1;
@@ -430,25 +430,26 @@ TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTh
     EXPECT_TRUE(Has(mirrored_2, own_2_mirrored) && Has(mirrored_2, lumped)) << mirrored_2;
     EXPECT_TRUE(Has(mirrored_2, Governing_Column(c.rho_c_1, "Knickstab Steife 2"))) << mirrored_2;
   }
-  // The girder at N -3000 kN: failing at 1.017 by hand with stiffener 1's
-  // column for both flats, 1.013 with the lumped one's; the list's once
-  // 0.842.
+  // The girder at N -3000 kN: failing at 1.0104 by hand (head comment),
+  // between 1.0087 with the lumped column for both flats and 1.0117 with
+  // flat 1's for both.
   const Verified v = Verify_Box(BUCKLING_METHOD_EFFECTIVE_AREA, 968, 16, w, Forces(-3000, 300, 3000), 1,
                                 Box_Options{.separate = 1});
   const Verified m = Verify_Box(BUCKLING_METHOD_EFFECTIVE_AREA, 968, 16, mirrored, Forces(-3000, 300, 3000), 1,
                                 Box_Options{.separate = 1});
   for (const Verified* r : {&v, &m}) {
     SCOPED_TRACE(r == &v ? "as built" : "mirrored");
-    EXPECT_NEAR(r->record.U, 1.017, 0.015);
+    EXPECT_NEAR(r->record.U, 1.0104, 0.0002);
     EXPECT_FALSE(Utilisation_Fulfilled(r->record.U));
-    EXPECT_TRUE(Has(r->list, "U = 1.009"_cp)) << r->list;
+    EXPECT_TRUE(Has(r->list, "U = 1.010"_cp)) << r->list;
     // In the N pass and in the M pass: flat 1 and its parts reduced by its
-    // own column's rho_c 0.7270 (A_st,eff = 0.7270·14.40 cm²), flat 2 by
-    // the lumped column's 0.7286 (10.49 cm²); mirrored the other way round.
-    EXPECT_EQ(Count(r->list, Governing_Column("0.727", r == &v ? "Knickstab Steife 1" : "Knickstab Steife 2")), 2)
+    // own column's rho_c 0.7246 (A_st,eff = 0.7246·14.40 = 10.43 cm²), flat
+    // 2 by the lumped column's 0.7286 (10.49 cm²); mirrored the other way
+    // round.
+    EXPECT_EQ(Count(r->list, Governing_Column("0.725", r == &v ? "Knickstab Steife 1" : "Knickstab Steife 2")), 2)
         << r->list;
     EXPECT_EQ(Count(r->list, Governing_Column("0.729", Lumped_Column)), 2) << r->list;
-    EXPECT_EQ(Count(r->list, " = 10.47 cm²\n"_cp), 2) << r->list;
+    EXPECT_EQ(Count(r->list, " = 10.43 cm²\n"_cp), 2) << r->list;
     EXPECT_EQ(Count(r->list, " = 10.49 cm²\n"_cp), 2) << r->list;
   }
 }
@@ -482,13 +483,15 @@ TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTh
 //   0.5901, chi_c 0.7696, xi 0.0870, rho_c 0.8079 governs: U = 147.94/
 //   (0.8079·355/1.1) = 0.5674 at the compressed edge (flat 1's column alone
 //   gave 0.5121; the tension edge 157.22/322.7 = 0.487, the sub-panels less);
-//   effective widths (lambda_c = (f_y/sigma_cr,c)^(1/2), rho 1 with lambda_p
-//   0.595): flat 1's column (b_sl 12 + 160.5 + 123.0 = 295.5 mm, A_sl 43.95
-//   cm², I_sl 584.3 cm⁴): sigma_cr,c 750.5, lambda_c 0.6877, alpha_e 0.5979,
-//   chi_c 0.6969, xi 0.3358, rho_c 0.8663; flat 2's (b_sl 12 + 165.0 + 48.5
-//   = 225.5 mm, sigma_sl 25.88): sigma_cr,c 2801.5 above sigma_cr,p, xi 0,
-//   rho_c = chi_c 0.9069; the lumped column: sigma_cr,c 922.4, lambda_c
-//   0.6204, chi_c 0.7422, xi 0.0870, rho_c 0.7851 governs both flats.
+//   effective widths (lambda_c = (f_y/sigma_cr,c)^(1/2), beta_A 1, rho 1
+//   with lambda_p 0.595; each column with its strut's strip, Figure A.1,
+//   4.5.3(3)): flat 1's column (strip 291.6, as above): sigma_cr,c 754.9,
+//   lambda_c 0.6858, alpha_e 0.5971, chi_c 0.6984, xi 0.3282, rho_c 0.8639;
+//   flat 2's (strip 223.3, A_sl 36.73 cm², I_sl 544.5 cm⁴, e 39.52, i 38.50,
+//   sigma_sl 25.88): sigma_cr,c 2811 above sigma_cr,p, lambda_c 0.355,
+//   alpha_e 0.5824, xi 0, rho_c = chi_c 0.9073; the lumped column:
+//   sigma_cr,c 922.4, lambda_c 0.6204, chi_c 0.7422, xi 0.0870, rho_c 0.7851
+//   governs both flats.
 // Turned, the flats' numbers change: flat 1 is the one at 1200 mm.
 TEST(TwoCompressionStiffeners, TheWebsLumpedStiffenerIsTheSameInBothMethods) {
   const Annex_Scope annex(0, 1.2);
@@ -521,10 +524,10 @@ TEST(TwoCompressionStiffeners, TheWebsLumpedStiffenerIsTheSameInBothMethods) {
     EXPECT_TRUE(Has(r.list, Lumped_Column + Column_Values("922.4 N/mm²,  χ╬\\c╬r = 0.770,  ξ = 0.087,  ρ╬\\c╬r = 0.808"_cp)))
         << r.list;
     EXPECT_TRUE(Has(r.list, Governing_Column("0.808", Lumped_Column))) << r.list;
-    EXPECT_TRUE(Has(e.list, first + Column_Values("750.5 N/mm²,  χ╬\\c╬r = 0.697,  ξ = 0.336,  ρ╬\\c╬r = 0.866"_cp)))
+    EXPECT_TRUE(Has(e.list, first + Column_Values("754.9 N/mm²,  χ╬\\c╬r = 0.698,  ξ = 0.328,  ρ╬\\c╬r = 0.864"_cp)))
         << e.list;
-    EXPECT_TRUE(Has(e.list, second + Column_Values("2801.5 N/mm²,  χ╬\\c╬r = 0.907,  ξ = 0.000,  ρ╬\\c╬r = 0.907"_cp)))
-        << e.list;
+    EXPECT_TRUE(Has(e.list, second + ":  σ╬\\cr,c╬r = 281"_cp)) << e.list;
+    EXPECT_TRUE(Has(e.list, " N/mm²,  χ╬\\c╬r = 0.907,  ξ = 0.000,  ρ╬\\c╬r = 0.907\n"_cp)) << e.list;
     EXPECT_TRUE(Has(e.list, Lumped_Column + Column_Values("922.4 N/mm²,  χ╬\\c╬r = 0.742,  ξ = 0.087,  ρ╬\\c╬r = 0.785"_cp)))
         << e.list;
     EXPECT_EQ(Count(e.list, Governing_Column("0.785", Lumped_Column)), 2) << e.list;
@@ -623,17 +626,14 @@ TEST(TwoCompressionStiffeners, TheFamilyIsWalkedByBothMethodsEachBesideItsMirror
       }
       if (row.source_of_alpha != CRITICAL_STRESS_FORMULAS) {
         // The tool and a given alpha_cr: the columns the method takes for
-        // its flats, pi² E I_sl/(A_sl a²), whichever side they are read
-        // from: by reduced stresses the flat between the narrower pair of
-        // sub-panels (strip 440 mm, A_sl 84.80 cm², I_sl 740.6 cm⁴): 289.6
-        // N/mm²; by effective widths each flat's, strips 443 and 453 mm with
-        // the flat 12 mm wide (85.28 cm², 741.3 cm⁴; 86.88 cm², 743.8 cm⁴):
-        // 288.3 and 283.9 N/mm², with the tool, which takes the flat of no
-        // width, 440 and 450 mm (86.40 cm², 743.0 cm⁴): 289.6 and 285.2.
-        const bool tool = row.source_of_alpha == CRITICAL_STRESS_TOOL;
+        // its flats, pi² E I_sl/(A_sl a²) with the strip of each flat's
+        // strut (Figure A.1, the flat of no width), whichever side they are
+        // read from: by reduced stresses the flat between the narrower pair
+        // of sub-panels (strip 440 mm, A_sl 84.80 cm², I_sl 740.6 cm⁴): 289.6
+        // N/mm²; by effective widths each flat's, 440 and 450 mm (86.40 cm²,
+        // 743.0 cm⁴): 289.6 and 285.2.
         const std::vector<std::string> columns = !effective ? std::vector<std::string>{"289.6"}
-                                                 : tool     ? std::vector<std::string>{"289.6", "285.2"}
-                                                            : std::vector<std::string>{"288.3", "283.9"};
+                                                            : std::vector<std::string>{"289.6", "285.2"};
         for (const Verified* r : {&v, &m})
           for (const std::string& sigma_cr_c : columns)
             EXPECT_TRUE(Has(r->list, "σ╬\\cr,c,sl╬r = "_cp + sigma_cr_c + " N/mm²\n"_cp)) << r->list;

@@ -46,6 +46,20 @@ Load_Combination Combination(double N_kN, double M_y_kNm, double V_z_kN) {
   return c;
 }
 
+// The box (kind 16, webs 968 × 10, flanges 1200 × 16, S235) with alpha_cr
+// given for its webs and for both flanges, under N and M_y by the method,
+// with or without the iteration of the stresses on the reduced section;
+// verified with its list.
+Verified Box_With_Given_Alpha_Cr(int method, double webs, double flanges, double N_kN, double M_y_kNm,
+                                 bool iterate = true) {
+  auto position = Buckling_Position(Welded_Girder(PROFILE_BOX, 968, 10, 1200, 16, 0), method);
+  position->buckling.coefficient_source = CRITICAL_STRESS_GIVEN;
+  position->buckling.no_iteration = iterate ? 0 : 1;
+  position->buckling.alpha_cr[0] = webs;
+  position->buckling.alpha_cr[1] = position->buckling.alpha_cr[2] = flanges;
+  return Verify(position.get(), Combination(N_kN, M_y_kNm, 0.0), 2);
+}
+
 }  // namespace
 
 TEST(PlateBucklingLk, G1BendingAndShear) {
@@ -150,6 +164,40 @@ TEST(PlateBucklingLk, TensionByTheReducedStressMethodIsVerifiedAgainstYield) {
     EXPECT_NE(list.text().find(row.line), std::string::npos) << list.text();
     EXPECT_EQ(list.text().find("nicht erforderlich"), std::string::npos) << list.text();
     EXPECT_EQ(Verdict_Failure_Flag, row.failure_flag);
+  }
+}
+
+// Each plate of a box takes its own given alpha_cr, with longitudinal
+// stiffeners or without: here a box without them (kind 16, webs 968 × 10,
+// flanges 1200 × 16, S235: A = 2·1200·16 + 2·968·10 = 57 760 mm²) under N
+// -10 000 kN (sigma 173.130 N/mm², U of the gross section 173.130·1.1/235 =
+// 0.81040) with alpha_cr 2 on the flanges or on the webs and 100 on the
+// others (lambda_p 0.1165: rho 1).  By hand, at alpha_cr 2 lambda_p =
+// (235/(2·173.130))^½ = 0.82382, rho = (0.82382 - 0.22)/0.82382² =
+// 0.88970 (4.4(2), psi 1); effective widths without the
+// iteration of the stresses on the reduced section (4.14, gamma_M1 1.1):
+// the flanges reduced A_eff = 57 760 - 2·0.11030·1180·16 = 53 595.0 mm², U
+// = 1.1e7/(53 595.0·235) = 0.87337; the webs reduced A_eff = 57 760 -
+// 2·0.11030·968·10 = 55 624.6 mm², U = 0.84151; reduced stresses (10.5)
+// the reduced plate U = 0.81040/0.88970 = 0.91087.
+TEST(PlateBucklingLk, EachPlateOfABoxTakesItsOwnGivenAlphaCr) {
+  const Annex_Scope annex(0);
+  const struct {
+    const char* source;
+    int method;
+    double webs, flanges, U;
+  } rows[] = {
+      {"flanges 2 by effective widths", BUCKLING_METHOD_EFFECTIVE_AREA, 100.0, 2.0, 0.87337},
+      {"webs 2 by effective widths", BUCKLING_METHOD_EFFECTIVE_AREA, 2.0, 100.0, 0.84151},
+      {"flanges 2 by reduced stresses", BUCKLING_METHOD_REDUCED_STRESS, 100.0, 2.0, 0.91087},
+      {"webs 2 by reduced stresses", BUCKLING_METHOD_REDUCED_STRESS, 2.0, 100.0, 0.91087},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Verified v = Box_With_Given_Alpha_Cr(row.method, row.webs, row.flanges, -10000.0, 0.0, false);
+    EXPECT_EQ(v.failed, 0) << v.list;
+    EXPECT_EQ(v.record.computed, 1);
+    EXPECT_NEAR(v.record.U, row.U, HAND_U) << v.list;
   }
 }
 

@@ -167,6 +167,45 @@ TEST(PlateBucklingLk, TensionByTheReducedStressMethodIsVerifiedAgainstYield) {
   }
 }
 
+// A given alpha_cr so large that no plate of the girder buckles leaves the
+// yield check of the gross section, in both methods.  The box (kind 16,
+// webs 968 × 10, flanges 1200 × 16, S235, f_y 235 at both thicknesses) with
+// alpha_cr given for its web and both flanges, every part class 4 (c/t
+// 96.8 and 73.75 > 42 ε); the block's stability check to EN 1993-1-1 6.3 on
+// (the resistances with gamma_M1 1.1).  By hand, A = 2·1200·16 + 2·968·10 =
+// 57 760 mm², I_y = 2·(1200·16³/12 + 19 200·492²) + 2·10·968³/12 =
+// 1.080 781e10 mm⁴, W at the flanges' mid-planes (the stress the flange
+// plate carries) I_y/492 = 2.196 709e7 mm³:
+//   N -10 000 kN: sigma = 173.130 N/mm², effective widths (4.14) and
+//     reduced stresses (10.5) alike U = 173.130·1.1/235 = 0.81040;
+//     lambda_p = (235/(alpha_cr·173.130))^½ is 0.00102 at alpha_cr 1.3e6
+//     and 0.00098 at 1.4e6;
+//   N -4000 kN with M_y 2500 kNm by effective widths (4.14): 1.1·(4e6/
+//     (57 760·235) + 2.5e9/(2.196 709e7·235)) = 0.32416 + 0.53271 = 0.85687.
+TEST(PlateBucklingLk, AGivenAlphaCrBeyondEveryPlatesBucklingLeavesTheYieldCheck) {
+  const Annex_Scope annex(0);
+  const struct {
+    const char* source;
+    int method;
+    double N_kN, M_y_kNm, U;
+  } rows[] = {
+      {"N by effective widths", BUCKLING_METHOD_EFFECTIVE_AREA, -10000.0, 0.0, 0.81040},
+      {"N by reduced stresses", BUCKLING_METHOD_REDUCED_STRESS, -10000.0, 0.0, 0.81040},
+      {"N and M_y by effective widths", BUCKLING_METHOD_EFFECTIVE_AREA, -4000.0, 2500.0, 0.85687},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    for (const double alpha_cr : {1.3e6, 1.4e6, 1e8, 1e12}) {
+      SCOPED_TRACE(testing::Message() << "alpha_cr " << alpha_cr);
+      const Verified v = Box_With_Given_Alpha_Cr(row.method, alpha_cr, alpha_cr, row.N_kN, row.M_y_kNm);
+      EXPECT_EQ(v.failed, 0) << v.list;
+      EXPECT_EQ(v.record.computed, 1);
+      EXPECT_NEAR(v.record.U, row.U, HAND_U) << v.list;
+      EXPECT_EQ(v.list.find("≤ 0: Abminderungsfaktor"_cp), std::string::npos) << v.list;
+    }
+  }
+}
+
 // Each plate of a box takes its own given alpha_cr, with longitudinal
 // stiffeners or without: here a box without them (kind 16, webs 968 × 10,
 // flanges 1200 × 16, S235: A = 2·1200·16 + 2·968·10 = 57 760 mm²) under N

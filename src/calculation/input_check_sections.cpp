@@ -326,7 +326,14 @@ int Normalise_Sections(Check_Run& run) {
 }
 
 // Step 5: the longitudinal stiffeners of the web against the flanges and
-// each other.
+// each other, w the width of a stiffener across the web (a flat's, an
+// angle's or a T's web thickness, a U's or channel's outer width, a
+// trapezoid's foot).  Stiffeners whose spacing d_st is below w overlap and
+// cannot be formed: refused.  Stiffeners that touch (d_st = w: two flats
+// welded back to back, the feet of closed stiffeners side by side) are a
+// real detail and computed, the sub-panel between them without width, as
+// on a flange.  The first stays clear of the top flange's junction (its
+// weld or fillet d_w,o) and the last of the bottom one's by 0.001 mm.
 void Check_Longitudinal_Stiffeners(Check_Run& run) {
   Position_Record& p = *run.p;
   const Cross_Section& g = p.girder;
@@ -344,7 +351,7 @@ void Check_Longitudinal_Stiffeners(Check_Run& run) {
   if (web.d_st0 - g.t_fo - (w / 2.0 + Top_Junction_Width(g)) < GEOMETRY_TOLERANCE)
     run.Report_Field(E16, Line_Form::ALARM, d_st0);
   for (int i = 1; i < web.count; ++i)
-    if (web.d_st - w < GEOMETRY_TOLERANCE) run.Report_Field(E17, Line_Form::ALARM, d_st);
+    if (web.d_st < w) run.Report_Field(E17, Line_Form::ALARM, d_st);
   const double last = web.d_st0 + (web.count - 1) * web.d_st;
   if (g.h - g.t_fu - (w / 2.0 + Bottom_Junction_Width(g)) - last < GEOMETRY_TOLERANCE)
     run.Report(E18, Line_Form::ALARM);

@@ -84,11 +84,14 @@ int Fill_Buckling_Panel_Model(const Position_Record* position, const Buckling_Co
         for (int i = 0; i <= n; ++i) group.sub_panel_numbers[i] = i + 1;
         if (n >= 3) model->orthotropic[g] = block.orthotropic_plate;
       }
-      if (source == CRITICAL_STRESS_GIVEN) model->alpha_cr[g] = block.alpha_cr[g];
     }
     if (source == CRITICAL_STRESS_TOOL) model->suppress_local_buckling = block.suppress_local_buckling;
-  } else if (source == CRITICAL_STRESS_GIVEN) {
-    model->alpha_cr[BUCKLING_WEB] = block.alpha_cr[BUCKLING_WEB];
+  }
+  // The given alpha_cr of each plate, with stiffeners or without: a box's
+  // web and both flanges, the web of every other girder.
+  if (source == CRITICAL_STRESS_GIVEN) {
+    const int plates = girder.kind == PROFILE_BOX ? BUCKLING_GROUP_COUNT : 1;
+    for (int g = 0; g < plates; ++g) model->alpha_cr[g] = block.alpha_cr[g];
   }
 
   // Transverse load.

@@ -110,7 +110,9 @@ double Calc_Plate_Column_Interaction(const Panel_Plate_Input& input, const Buckl
     sigma_cr_p = Critical_Plate_Stress(stressed, input.b, input.coefficient_source, input.alpha_cr,
                                        input.suppress_local_buckling, list, depth);
   }
-  if (sigma_cr_p < ABSENT) {
+  // No critical stress found (none, 0 or NaN): the plate cannot be
+  // verified, rho 0 fails its panel.
+  if (!(sigma_cr_p >= ABSENT)) {
     if (details) Indent_List_Back();
     return 0.0;
   }
@@ -119,8 +121,11 @@ double Calc_Plate_Column_Interaction(const Panel_Plate_Input& input, const Buckl
           ? *column_stress->own_column
           : Get_Stiffener_Column(Group_Plate_Stiffener(group), plate->b, input.b_parts_eff, plate->t);
   const double lambda_p = Calc_Column_Slenderness(column, list, depth, plate->material.f_y, sigma_cr_p, 0);
+  // A slenderness of 0 or none (NaN) was not formed (no strength, no
+  // stiffener area): rho 0, the panel fails.  One below 0.001 is a plate
+  // that does not buckle (Is_Unbuckled_Plate): rho 1 below.
   double rho = 0.0;
-  if (lambda_p <= ABSENT) {
+  if (!(lambda_p > 0.0)) {
     if (results)
       Write_List_Text(list, "%sλ╬\\p╬r ≤ 0: Abminderungsfaktor ρ = 0 %s\n"_cp, List_Line_Prefix,
                       Get_Red_Alarm_Marker());
@@ -133,7 +138,7 @@ double Calc_Plate_Column_Interaction(const Panel_Plate_Input& input, const Buckl
   if (details) Indent_List_Back();
   if (rho <= ABSENT) return rho;
 
-  if (!input.column_like) {
+  if (!input.column_like || Is_Unbuckled_Plate(lambda_p)) {
     if (details)
       Write_List_Text(list, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten nicht erforderlich %s\n"_cp,
                       List_Line_Prefix, Get_Purple_Alarm_Marker());

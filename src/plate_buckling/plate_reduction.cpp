@@ -53,6 +53,8 @@ double Calc_Column_Slenderness(const Stiffener_Column& column, std::FILE* list, 
   return lambda;
 }
 
+bool Is_Unbuckled_Plate(double lambda_p) { return lambda_p >= 0.0 && lambda_p < ABSENT; }
+
 double Calc_Plate_Reduction_Rho(int internal, std::FILE* list, int depth, double lambda_p, double psi) {
   if (!(lambda_p >= 0.0)) return 0.0;
   const double root_term = 0.085 - 0.055 * psi;

@@ -47,12 +47,22 @@ double Calc_Column_Slenderness(const Stiffener_Column& column, std::FILE* list, 
 double Calc_Plate_Slenderness(const Plate_Stiffener& stiffener, std::FILE* list, int depth, double t, double b,
                               double b_eff, double f_y, double sigma_cr, int symbol);
 
+// Whether a plate of the slenderness lambda_p does not buckle, in both
+// methods: lambda_p of a critical stress found stays below 0.001 (sigma_cr
+// beyond 10⁶ f_y, or unbounded: a plate of no width, lambda_p 0).  Its rho
+// is 1 (Calc_Plate_Reduction_Rho) and no column-like behaviour is formed
+// for it: 4.5.4 gives rho_c = rho = 1 (xi 1 unless sigma_cr,c exceeds half
+// of sigma_cr,p, where chi_c is 1).  A negative slenderness or none (NaN)
+// is no such plate: the caller tells a plate without a critical stress
+// apart before, and its panel fails.
+bool Is_Unbuckled_Plate(double lambda_p);
+
 // Plate-like reduction factor rho (EN 1993-1-5 4.4(2)).
 //   internal  nonzero for an internal element, 0 for an outstand
 //   lambda_p  plate slenderness of a critical stress found, however small
-//             (a plate of no width or of an unbounded alpha_cr: 0, rho 1);
-//             a negative one, or none (NaN), gives 0: the caller tells a
-//             plate without a critical stress apart before
+//             (Is_Unbuckled_Plate: rho 1); a negative one, or none (NaN),
+//             gives 0: the caller tells a plate without a critical stress
+//             apart before
 //   psi       stress ratio
 // Internal: rho = 1 up to lambda_lim = 0.5 + sqrt(0.085 - 0.055 psi) (0.5
 // when the root term is not above 0.001), else (lambda_p - 0.055 (3 + psi))

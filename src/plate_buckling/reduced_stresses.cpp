@@ -609,7 +609,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   // rho_z and chi_c 1, chi_w eta), none with column-like behaviour.
   const bool no_alpha_cr = !no_width && alpha_cr <= ABSENT;
   const double lambda_p = no_alpha_cr || no_width ? 0.0 : std::sqrt(alpha_ult / alpha_cr);
-  const bool stocky = !no_alpha_cr && lambda_p < ABSENT;
+  const bool stocky = !no_alpha_cr && Is_Unbuckled_Plate(lambda_p);
   if (list && no_width && depth >= 1) {
     Write_List_Text(list,
                     "%sbezogener Schlankheitsgrad λ╬\\p╬r = λ╬\\c╬r = λ╬\\w╬r = 0,  α╬\\cr╬r unbegrenzt: Beulfeld "

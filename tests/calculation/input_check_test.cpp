@@ -34,6 +34,7 @@
 #include "position/position_read_count.h"
 #include "position/part_materials.h"
 #include "position/position_input_check.h"
+#include "plate_buckling/buckling_test_sections.h"
 #include "platform/cp850_text.h"
 #include "support/code_page_text.h"
 #include "widgets/list_text_on_screen.h"
@@ -1742,6 +1743,91 @@ TEST(Input_Check, Plate_buckling_stiffeners_at_their_margins_pass) {
   EXPECT_EQ(boxes, "");
   EXPECT_EQ(list.text(), "");
   EXPECT_EQ(Get_Web_Width_Mode(), 1);
+}
+
+// The web stiffeners' spacing in every edition that takes them, each kind
+// beside its width w across the web at its face, by hand: a flat's, an
+// angle's and a T's web thickness (12, 10, 10 mm), a U's outer width h (200
+// mm), a trapezoid's foot b_fu (250 mm).  Three stiffeners d_st apart from
+// d_st,0 200 mm: below w they overlap, refused with one line per further
+// stiffener (E17); touching (d_st = w: flats back to back, feet side by
+// side) and 0.001 mm apart they pass.  The margins to the flanges (E16,
+// E18) stay 60 mm or more in every row: the girder h 1000 with flanges 15
+// takes every kind (the trapezoids' edges 200 - 15 - 125 = 60 mm below the
+// top flange, the last at 700 mm 1000 - 15 - 125 - 700 = 160 mm above the
+// bottom one), the girders h 500 with flanges 19 (in the fatigue edition
+// welds 5 mm: d_w 7.07 mm) the narrow kinds only.
+TEST(Input_Check, Web_stiffeners_are_refused_below_their_width_and_pass_from_touching) {
+  using namespace buckling_test;
+  const struct {
+    const char* name;
+    Cross_Section section;
+    double w;
+  } kinds[] = {
+      {"flat 120 × 12", Flat_Stiffener(120, 12), 12.0},
+      {"angle 120 × 10, leg 60 × 10", Checked_Stiffener(PROFILE_ANGLE, 120, 10, 60, 10), 10.0},
+      {"T 120 × 10, flange 80 × 10", Checked_Stiffener(PROFILE_T, 120, 10, 80, 10), 10.0},
+      {"trapezoid, foot 250", Trapezoid_Stiffener(), 250.0},
+      {"U 200", U_Stiffener_200(), 200.0},
+  };
+  const Expected_Line E17_LINE{A, "Fehler: Abstand der Längssteifen voneinander"_cp};
+  for (const Edition edition : {PLATE_BUCKLING, FATIGUE, LOAD_INTRODUCTION}) {
+    SCOPED_TRACE(edition);
+    for (const auto& kind : kinds) {
+      if (edition != PLATE_BUCKLING && kind.w > 100.0) continue;  // wider than the 500 mm girders take
+      SCOPED_TRACE(kind.name);
+      for (const double d_st : {kind.w / 2.0, kind.w - 0.001, kind.w, kind.w + 0.001}) {
+        SCOPED_TRACE(testing::Message() << "d_st " << d_st);
+        Test_Position position;
+        Init_Edition(&position.p, edition);
+        Web_Stiffeners(position.p, 3, 200.0, d_st);
+        position->layouts[LAYOUT_WEB].section = kind.section;
+        position->layouts[LAYOUT_WEB].section.material = position->material;
+        const output_test::List_Capture list;
+        const int result = Check_Position_Input(&position.p, list.get(), 1, 0);
+        if (d_st < kind.w) {
+          EXPECT_EQ(result, 1);
+          EXPECT_EQ(list.text(), Expected_List({E17_LINE, E17_LINE}));
+        } else {
+          EXPECT_EQ(result, 0) << list.text();
+          EXPECT_EQ(list.text().find("Abstand der Längssteife"_cp), std::string::npos) << list.text();
+        }
+      }
+    }
+  }
+}
+
+// The distances to the flanges, each from just below to just above its
+// bound, with and without welds (throats 5 mm: d_w = 5 √2 = 7.071 mm):
+// flats 20 mm thick (w/2 = 10) below the top flange (15 mm) of the girder
+// h 1000 and above its bottom flange.  The first stiffener's edge must
+// stand 0.001 mm clear of the flange's face or weld (E16), the last's
+// likewise (E18): an edge on the face or the weld's toe is refused, as the
+// run's own check refuses an edge on its plate's edge.
+TEST(Input_Check, Web_stiffeners_keep_clear_of_the_flanges_junctions) {
+  for (const double throat : {0.0, 5.0}) {
+    SCOPED_TRACE(testing::Message() << "throats " << throat << " mm");
+    const double clear = 15.0 + 10.0 + std::sqrt(2.0) * throat;  // the first edge on the face or the toe
+    for (const double beyond : {-0.001, 0.0, 0.002}) {
+      SCOPED_TRACE(testing::Message() << "edge " << beyond << " mm beyond the junction");
+      const bool refused = beyond < 0.001;
+      for (const bool top : {true, false}) {
+        SCOPED_TRACE(top ? "E16: below the top flange" : "E18: above the bottom flange");
+        Test_Position position;
+        Init_Edition(&position.p, PLATE_BUCKLING);
+        position->girder.a_o = position->girder.a_u = throat;
+        // Three stiffeners 200 mm apart, the last as far from the bottom
+        // as the first from the top where that one is walked.
+        const double d_st0 = top ? clear + beyond : 1000.0 - (clear + beyond) - 400.0;
+        Web_Stiffeners(position.p, 3, d_st0, 200.0);
+        const output_test::List_Capture list;
+        EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 0), refused ? 1 : 0) << list.text();
+        const std::string line = top ? "Fehler: Abstand der Längssteife zum Obergurt"_cp
+                                     : "Fehler: Abstand der Längssteife zum Untergurt"_cp;
+        EXPECT_EQ(list.text(), refused ? Expected_List({{A, line}}) : "");
+      }
+    }
+  }
 }
 
 // Shear lag is refused with biaxial loading only where both count: the

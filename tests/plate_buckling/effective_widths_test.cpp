@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "annex_scope.h"
 #include "buckling_test_sections.h"
 #include "output/list_capture.h"
+#include "output/verdict_markers.h"
 #include "plate_buckling/effective_stiffened_plate.h"
 #include "platform/cp850_text.h"
 
@@ -238,4 +240,73 @@ TEST(StiffenedPlateAreas, TwoFlatsUnderBendingTakeTheTensionPartIntoTheLastCompr
   EXPECT_TRUE(Contains(text, "14.40 cm²"_cp)) << text;
   EXPECT_DOUBLE_EQ(table.A_st_eff[1], 1440.0);
   EXPECT_LT(table.A_st_eff[0], 1440.0);
+}
+
+// A plate whose slenderness stays below 0.001 does not buckle: rho 1, its
+// compression zone whole, no column-like behaviour formed, no red line.
+// The G1 web (b 1500, t 10, f_y 355) at sigma_1 100 N/mm² with alpha_cr
+// given: lambda_p = (355/(alpha_cr · 100))^½ = 0.0010071 at 3.5e6 (just
+// above), 0.000993 at 3.6e6 (just below), far below at 1e8 and 1e12; as an
+// internal plate and as an outstand, uniformly compressed and under
+// bending (psi -1: the compression zone 750 mm).
+TEST(EffectiveWidths, APlateWhoseSlendernessStaysBelowAThousandthDoesNotBuckle) {
+  const Annex_Scope annex(0);
+  const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
+  for (const double sigma_2 : {100.0, -100.0}) {
+    SCOPED_TRACE(testing::Message() << "sigma_2 " << sigma_2);
+    const double b_c = sigma_2 > 0.0 ? 1500.0 : 750.0;
+    for (const int internal : {1, 0}) {
+      SCOPED_TRACE(internal ? "internal" : "outstand");
+      for (const double alpha_cr : {3.5e6, 3.6e6, 1e8, 1e12}) {
+        SCOPED_TRACE(testing::Message() << "alpha_cr " << alpha_cr);
+        Panel_Plate_Input in = G1_Web_Input(&web, 100.0, sigma_2);
+        in.internal = internal;
+        in.coefficient_source = COEFFICIENTS_GIVEN;
+        in.alpha_cr = alpha_cr;
+        for (const int column_like : {0, 1}) {
+          SCOPED_TRACE(column_like ? "column-like" : "plate-like");
+          in.column_like = column_like;
+          const output_test::List_Capture list;
+          EXPECT_NEAR(Calc_Compression_Effective_Width(&in, list.get(), 2), b_c, 1e-9);
+          const std::string text = list.text();
+          EXPECT_TRUE(Contains(text, "Abminderungsfaktor ρ = 1  für λ╬\\p╬r < "_cp)) << text;
+          EXPECT_FALSE(Contains(text, "ρ = 0"_cp)) << text;
+          EXPECT_FALSE(Contains(text, Get_Red_Alarm_Marker())) << text;
+          // Just above the bound the column-like step is formed and keeps
+          // rho (xi 1: sigma_cr,p beyond twice sigma_cr,c = 2.1 N/mm²).
+          const bool formed = column_like && alpha_cr < 3.55e6;
+          EXPECT_EQ(Contains(text, "Verhalten nicht erforderlich"_cp), !formed) << text;
+          EXPECT_EQ(Contains(text, "endgültiger Abminderungsfaktor ρ╬\\╬r = (ρ╬\\╬r-χ╬\\c╬r)"_cp), formed) << text;
+        }
+      }
+    }
+  }
+}
+
+// A slenderness that was not formed is no stiff plate: rho 0, and the
+// panel fails.  A given alpha_cr of no value (NaN) gives no critical
+// stress; a plate of no strength (f_y 0) a lambda_p of 0, "λp ≤ 0" in red;
+// an alpha_cr of 4 on that plate likewise.
+TEST(EffectiveWidths, ASlendernessNotFormedFailsThePlate) {
+  const Annex_Scope annex(0);
+  const struct {
+    const char* source;
+    double f_y, alpha_cr;
+    bool red_line;
+  } rows[] = {
+      {"alpha_cr NaN", 355.0, std::nan(""), false},
+      {"f_y 0, alpha_cr 4", 0.0, 4.0, true},
+      {"f_y 0, alpha_cr 1e8", 0.0, 1e8, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, row.f_y);
+    for (const int column_like : {0, 1}) {
+      const output_test::List_Capture list;
+      EXPECT_EQ(Calc_Plate_Column_Interaction(&web, 1, column_like, 100.0, 100.0, 1500.0, nullptr, 0, 0, 0, 0,
+                                              COEFFICIENTS_GIVEN, row.alpha_cr, 0, 0, list.get(), 2),
+                0.0);
+      EXPECT_EQ(Contains(list.text(), "λ╬\\p╬r ≤ 0: Abminderungsfaktor ρ = 0"_cp), row.red_line) << list.text();
+    }
+  }
 }

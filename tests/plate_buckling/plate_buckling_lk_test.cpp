@@ -46,6 +46,20 @@ Load_Combination Combination(double N_kN, double M_y_kNm, double V_z_kN) {
   return c;
 }
 
+// The box (kind 16, webs 968 × 10, flanges 1200 × 16, S235) with alpha_cr
+// given for its webs and for both flanges, under N and M_y by the method,
+// with or without the iteration of the stresses on the reduced section;
+// verified with its list.
+Verified Box_With_Given_Alpha_Cr(int method, double webs, double flanges, double N_kN, double M_y_kNm,
+                                 bool iterate = true) {
+  auto position = Buckling_Position(Welded_Girder(PROFILE_BOX, 968, 10, 1200, 16, 0), method);
+  position->buckling.coefficient_source = CRITICAL_STRESS_GIVEN;
+  position->buckling.no_iteration = iterate ? 0 : 1;
+  position->buckling.alpha_cr[0] = webs;
+  position->buckling.alpha_cr[1] = position->buckling.alpha_cr[2] = flanges;
+  return Verify(position.get(), Combination(N_kN, M_y_kNm, 0.0), 2);
+}
+
 }  // namespace
 
 TEST(PlateBucklingLk, G1BendingAndShear) {
@@ -150,6 +164,79 @@ TEST(PlateBucklingLk, TensionByTheReducedStressMethodIsVerifiedAgainstYield) {
     EXPECT_NE(list.text().find(row.line), std::string::npos) << list.text();
     EXPECT_EQ(list.text().find("nicht erforderlich"), std::string::npos) << list.text();
     EXPECT_EQ(Verdict_Failure_Flag, row.failure_flag);
+  }
+}
+
+// A given alpha_cr so large that no plate of the girder buckles leaves the
+// yield check of the gross section, in both methods.  The box (kind 16,
+// webs 968 × 10, flanges 1200 × 16, S235, f_y 235 at both thicknesses) with
+// alpha_cr given for its web and both flanges, every part class 4 (c/t
+// 96.8 and 73.75 > 42 ε); the block's stability check to EN 1993-1-1 6.3 on
+// (the resistances with gamma_M1 1.1).  By hand, A = 2·1200·16 + 2·968·10 =
+// 57 760 mm², I_y = 2·(1200·16³/12 + 19 200·492²) + 2·10·968³/12 =
+// 1.080 781e10 mm⁴, W at the flanges' mid-planes (the stress the flange
+// plate carries) I_y/492 = 2.196 709e7 mm³:
+//   N -10 000 kN: sigma = 173.130 N/mm², effective widths (4.14) and
+//     reduced stresses (10.5) alike U = 173.130·1.1/235 = 0.81040;
+//     lambda_p = (235/(alpha_cr·173.130))^½ is 0.00102 at alpha_cr 1.3e6
+//     and 0.00098 at 1.4e6;
+//   N -4000 kN with M_y 2500 kNm by effective widths (4.14): 1.1·(4e6/
+//     (57 760·235) + 2.5e9/(2.196 709e7·235)) = 0.32416 + 0.53271 = 0.85687.
+TEST(PlateBucklingLk, AGivenAlphaCrBeyondEveryPlatesBucklingLeavesTheYieldCheck) {
+  const Annex_Scope annex(0);
+  const struct {
+    const char* source;
+    int method;
+    double N_kN, M_y_kNm, U;
+  } rows[] = {
+      {"N by effective widths", BUCKLING_METHOD_EFFECTIVE_AREA, -10000.0, 0.0, 0.81040},
+      {"N by reduced stresses", BUCKLING_METHOD_REDUCED_STRESS, -10000.0, 0.0, 0.81040},
+      {"N and M_y by effective widths", BUCKLING_METHOD_EFFECTIVE_AREA, -4000.0, 2500.0, 0.85687},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    for (const double alpha_cr : {1.3e6, 1.4e6, 1e8, 1e12}) {
+      SCOPED_TRACE(testing::Message() << "alpha_cr " << alpha_cr);
+      const Verified v = Box_With_Given_Alpha_Cr(row.method, alpha_cr, alpha_cr, row.N_kN, row.M_y_kNm);
+      EXPECT_EQ(v.failed, 0) << v.list;
+      EXPECT_EQ(v.record.computed, 1);
+      EXPECT_NEAR(v.record.U, row.U, HAND_U) << v.list;
+      EXPECT_EQ(v.list.find("≤ 0: Abminderungsfaktor"_cp), std::string::npos) << v.list;
+    }
+  }
+}
+
+// Each plate of a box takes its own given alpha_cr, with longitudinal
+// stiffeners or without: here a box without them (kind 16, webs 968 × 10,
+// flanges 1200 × 16, S235: A = 2·1200·16 + 2·968·10 = 57 760 mm²) under N
+// -10 000 kN (sigma 173.130 N/mm², U of the gross section 173.130·1.1/235 =
+// 0.81040) with alpha_cr 2 on the flanges or on the webs and 100 on the
+// others (lambda_p 0.1165: rho 1).  By hand, at alpha_cr 2 lambda_p =
+// (235/(2·173.130))^½ = 0.82382, rho = (0.82382 - 0.22)/0.82382² =
+// 0.88970 (4.4(2), psi 1); effective widths without the
+// iteration of the stresses on the reduced section (4.14, gamma_M1 1.1):
+// the flanges reduced A_eff = 57 760 - 2·0.11030·1180·16 = 53 595.0 mm², U
+// = 1.1e7/(53 595.0·235) = 0.87337; the webs reduced A_eff = 57 760 -
+// 2·0.11030·968·10 = 55 624.6 mm², U = 0.84151; reduced stresses (10.5)
+// the reduced plate U = 0.81040/0.88970 = 0.91087.
+TEST(PlateBucklingLk, EachPlateOfABoxTakesItsOwnGivenAlphaCr) {
+  const Annex_Scope annex(0);
+  const struct {
+    const char* source;
+    int method;
+    double webs, flanges, U;
+  } rows[] = {
+      {"flanges 2 by effective widths", BUCKLING_METHOD_EFFECTIVE_AREA, 100.0, 2.0, 0.87337},
+      {"webs 2 by effective widths", BUCKLING_METHOD_EFFECTIVE_AREA, 2.0, 100.0, 0.84151},
+      {"flanges 2 by reduced stresses", BUCKLING_METHOD_REDUCED_STRESS, 100.0, 2.0, 0.91087},
+      {"webs 2 by reduced stresses", BUCKLING_METHOD_REDUCED_STRESS, 2.0, 100.0, 0.91087},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Verified v = Box_With_Given_Alpha_Cr(row.method, row.webs, row.flanges, -10000.0, 0.0, false);
+    EXPECT_EQ(v.failed, 0) << v.list;
+    EXPECT_EQ(v.record.computed, 1);
+    EXPECT_NEAR(v.record.U, row.U, HAND_U) << v.list;
   }
 }
 

@@ -28,7 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -66,23 +65,6 @@ constexpr double PRINTED_SIGMA = 0.15;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// A word "nan" or "inf" in a line (with its sign): a number that is none.
-// "Steifenanteil" holds no such word.
-bool Prints_Non_Finite(const std::string& line) {
-  for (const char* word : {"nan", "inf"}) {
-    for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
-      const bool alone_before = at == 0 || !std::isalpha(static_cast<unsigned char>(line[at - 1]));
-      const bool alone_after = at + 3 >= line.size() || !std::isalpha(static_cast<unsigned char>(line[at + 3]));
-      if (alone_before && alone_after) return true;
-    }
-  }
-  return false;
-}
-
-std::vector<std::string> Non_Finite_Lines(const std::string& list) {
-  return test_support::Text_Lines_Where(list, Prints_Non_Finite);
-}
-
 // The value v of the first "= v N/mm²" after the heading of a case of the
 // plate's sigma_cr,p ("Steife 2 allein:"); NaN when there is none.
 double Case_Sigma_Cr(const std::string& list, const std::string& heading) {
@@ -100,7 +82,7 @@ double Case_Sigma_Cr(const std::string& list, const std::string& heading) {
 void Expect_Computed(const Verified& v) {
   EXPECT_EQ(v.failed, 0) << v.list;
   EXPECT_TRUE(std::isfinite(v.record.U) && v.record.U >= 0.0) << v.record.U;
-  const std::vector<std::string> none = Non_Finite_Lines(v.list);
+  const std::vector<std::string> none = test_support::Non_Finite_Lines(v.list);
   EXPECT_TRUE(none.empty()) << (none.empty() ? "" : none.front());
   EXPECT_FALSE(Has(v.list, "Fehler bei der Berechnung")) << v.list;
 }
@@ -368,7 +350,7 @@ TEST(TouchingStiffeners, APlateOfNoOrTinyWidthDoesNotBuckle) {
         const double U = Verify_Reduced_Stresses(&panel, list.get(), 2);
         const std::string text = list.text();
         EXPECT_NEAR(U, hand, 0.0005) << text;
-        EXPECT_TRUE(Non_Finite_Lines(text).empty()) << text;
+        EXPECT_TRUE(test_support::Non_Finite_Lines(text).empty()) << text;
         EXPECT_EQ(Verdict_Failure_Flag, 0) << text;
         EXPECT_EQ(Has(text, "unbegrenzt"), b <= 0.001) << text;
       }

@@ -41,6 +41,19 @@ bool Prints_Signed_Zero(const std::string& line) {
   return false;
 }
 
+bool Prints_Non_Finite(const std::string& line) {
+  for (const char* word : {"nan", "inf"}) {
+    for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
+      const bool alone_before = at == 0 || !std::isalpha(static_cast<unsigned char>(line[at - 1]));
+      const bool alone_after = at + 3 >= line.size() || !std::isalpha(static_cast<unsigned char>(line[at + 3]));
+      if (alone_before && alone_after) return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> Non_Finite_Lines(const std::string& list) { return Text_Lines_Where(list, Prints_Non_Finite); }
+
 std::vector<std::string> Graphic_Texts(const std::string& list) {
   std::vector<std::string> texts;
   bool graphic = false;

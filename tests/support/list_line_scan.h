@@ -46,6 +46,15 @@ std::vector<std::string> Graphic_Texts(const std::string& list);
 // such number.
 bool Prints_Signed_Zero(const std::string& line);
 
+// Whether the line prints a number that is none: the word "nan" or "inf"
+// (with or without a sign), standing alone, no letter on either side
+// ("Steifenanteil", "Einfluss" hold none).
+bool Prints_Non_Finite(const std::string& line);
+
+// The text lines of a list that print a number that is none
+// (Prints_Non_Finite).
+std::vector<std::string> Non_Finite_Lines(const std::string& list);
+
 // The text lines and the graphic texts of a list that hold a number reading
 // 0 with a minus sign (Prints_Signed_Zero): the sign states nothing the
 // digits show.  Coordinates of the drawing records ("-0.000000") are no

@@ -24,6 +24,12 @@
 #     named "<suite>.<case>" as GoogleTest names it;
 #   - with ONE_TEST, every case in one process, for a program whose cases
 #     share what they build (the browser that lays out pages, the lists).
+# Each test runs its program under run_test_cases
+# (tests/support/run_test_cases.cpp), which fails it whenever the process
+# ends before every case of the test has reported, its status 0 too
+# ("[ ENDED EARLY ] ... in <suite>.<case>"): a case that ends the process
+# (the program's std::exit(0) when its window closes or memory runs out)
+# must not pass the test and drop the cases after it.
 # A test of one case that skips itself (GTEST_SKIP) is reported skipped; in
 # a test of several cases the skipped one is named in the output and the
 # others decide.  A disabled case (DISABLED_) is a disabled test of its own.
@@ -59,9 +65,11 @@ function(ec3_discover_test_groups target)
     "set(TEST_ONE_NAME [==[${ARG_ONE_TEST}]==])\n"
     "set(TEST_DISCOVERY_TIMEOUT [==[${ARG_DISCOVERY_TIMEOUT}]==])\n"
     "set(CTEST_FILE [==[${base}_tests.cmake]==])\n")
+  add_dependencies(${target} run_test_cases)
   add_custom_command(TARGET ${target} POST_BUILD
     BYPRODUCTS "${base}_tests.cmake"
     COMMAND "${CMAKE_COMMAND}" -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>"
+            -D "TEST_RUNNER=$<TARGET_FILE:run_test_cases>"
             -D "TEST_ARGUMENTS=${base}_arguments.cmake" -P "${PROJECT_SOURCE_DIR}/cmake/Ec3TestGroupsAdd.cmake"
     VERBATIM)
   file(WRITE "${base}_include.cmake"

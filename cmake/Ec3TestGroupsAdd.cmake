@@ -1,11 +1,15 @@
 # Run after each build of a GoogleTest program (Ec3TestGroups.cmake): lists
 # its cases and writes the CTest file that registers them.
-#   cmake -D TEST_EXECUTABLE=<program> -D TEST_ARGUMENTS=<file> -P Ec3TestGroupsAdd.cmake
+#   cmake -D TEST_EXECUTABLE=<program> -D TEST_RUNNER=<run_test_cases> -D TEST_ARGUMENTS=<file>
+#         -P Ec3TestGroupsAdd.cmake
 # The file of arguments sets TEST_WORKING_DIR, TEST_FILTER, TEST_ENVIRONMENT,
 # TEST_PROPERTIES, TEST_ONE_NAME, TEST_DISCOVERY_TIMEOUT and CTEST_FILE.
 cmake_minimum_required(VERSION 3.25)
 include("${TEST_ARGUMENTS}")
 
+if(NOT TEST_RUNNER)
+  message(FATAL_ERROR "No TEST_RUNNER given: the runner of the tests (tests/support/run_test_cases.cpp).")
+endif()
 if(NOT EXISTS "${TEST_EXECUTABLE}")
   message(FATAL_ERROR "The test program ${TEST_EXECUTABLE} is not there.")
 endif()
@@ -61,16 +65,19 @@ if(NOT TEST_ENVIRONMENT STREQUAL "")
   string(APPEND properties " ENVIRONMENT [==[${TEST_ENVIRONMENT}]==]")
 endif()
 
-# One test of the cases (a list of "<suite>.<case>"), named name.
+# One test of the cases (a list of "<suite>.<case>"), named name.  The
+# program runs under TEST_RUNNER (tests/support/run_test_cases.cpp), given
+# the number of the cases: a process that ends before each of them has
+# reported fails the test, whatever its status.
 function(add_group name cases)
   list(LENGTH cases count)
   list(JOIN cases ":" filter)
   string(APPEND script
-    "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==]"
-    " --gtest_also_run_disabled_tests)\n"
+    "add_test([==[${name}]==] [==[${TEST_RUNNER}]==] ${count} [==[${TEST_EXECUTABLE}]==]"
+    " [==[--gtest_filter=${filter}]==] --gtest_also_run_disabled_tests)\n"
     "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]${properties})\n")
   if(count EQUAL 1)
-    string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==])\n")
+    string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES SKIP_RETURN_CODE 77)\n")
   endif()
   set(script "${script}" PARENT_SCOPE)
 endfunction()

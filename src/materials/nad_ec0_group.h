@@ -63,11 +63,11 @@ inline constexpr int NAD_EC0_FORMAT_ANNEX_FILE = 1;  // "#EC0" section body
 // triples.  The version of the bridge part follows the triples (2 when it
 // does not convert, and reading ends there); versions below 4 carry 14
 // pairs per bridge situation, of which the eighth kind of action takes the
-// seventh's pair; psi_2E comes with version 5.  A value that does not
-// convert ends the reading; what was read stays.  Returns the result of the
-// last value read (1 when everything was read, 0 for a word that is no
-// number, EOF at the end of the file).  A damaged word (a number that is
-// not finite, "1.5abc", a negative version of the bridge part or of the old
-// list's line) refuses the group: 0, and the group is as it was before the
-// call (nad_damage_guard.h).
+// seventh's pair; psi_2E comes with version 5.  The line of the next part
+// or the end of the file ends the reading; what was read stays.  Returns
+// the result of the last value read (1 when everything was read, 0 at the
+// next part's line, EOF at the end of the file).  A damaged word (a word
+// that is no number, a number that is not finite, "1.5abc", a negative
+// version of the bridge part or of the old list's line) refuses the group:
+// 0, and the group is as it was before the call (nad_damage_guard.h).
 int Read_NAD_EC0_Group(File_Words& file, NAD_EC0_Group* group, int format);

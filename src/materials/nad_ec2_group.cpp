@@ -86,13 +86,12 @@ class Item_Reader {
     if (!(ok_ = ok_ && Scan_Annex_Version(file_, &version_) == 1)) return false;
     version_known_ = true;
     // The word read before the version was known is a value except in
-    // version 12.
+    // version 12, read by the same grammar as every other number: a word
+    // that is none is refused where it stands.
     if (pending_ && version_ != V_WITH_SKIPPED_WORDS) {
-      // The same grammar as for every other number: a word that is none
-      // leaves the value as it was.
       const Number_Word word = Read_Number_Word(pending_word_.word);
-      if (word.reading == Word_Reading::damaged) return ok_ = file_.Refuse_At(pending_word_, Word_Fault::not_a_number);
-      if (word.reading == Word_Reading::number) *pending_ = word.value;
+      if (word.reading != Word_Reading::number) return ok_ = file_.Refuse_At(pending_word_, Word_Fault::not_a_number);
+      *pending_ = word.value;
     }
     pending_ = nullptr;
     return true;

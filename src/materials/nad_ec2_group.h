@@ -140,13 +140,14 @@ void Write_NAD_EC2_Group(std::FILE* file, const NAD_EC2_Group* group);
 // Defaults first, then the body by its version from the current file
 // position (the same body in the annex file and in the old annex list).
 // The version stands after the fourth item, so the items before it are read
-// before it is known.  Reading ends at the first item that does not
-// convert: what was read stays, the rest keeps its defaults.  Values an
+// before it is known.  Reading ends at the line of the next part or the end
+// of the file: what was read stays, the rest keeps its defaults.  Values an
 // older version lacks or held in another form are filled in (see the .cpp).
 // Any version above 20 is read like 20.  Returns 0 when the body was read
-// as far as its version goes, 1 otherwise.  A damaged word (a number that
-// is not finite, "12abc", a negative version) refuses the group: 1, and the
-// group is as it was before the call (nad_damage_guard.h).
+// as far as its version goes, 1 otherwise.  A damaged word (a word that is
+// no number, a number that is not finite, "12abc", a negative version)
+// refuses the group: 1, and the group is as it was before the call
+// (nad_damage_guard.h).
 int Read_NAD_EC2_Group(File_Words& file, NAD_EC2_Group* group);
 
 // 0 equal, 1 different.  Groups of which either has a version below 1 are

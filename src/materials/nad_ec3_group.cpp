@@ -94,11 +94,14 @@ int Read_EC3_1_Body(File_Words& file, EC3_1_Block* b) {
                   Read_Annex_Number(file, &b->f) && Read_Annex_Number(file, &b->k_c_from_table_6_6) &&
                   Read_Annex_Number(file, &b->k_c)))
     return 1;
+  // The ten denominators of the bow imperfection, elastic then plastic:
+  // each read as every other number; a block written without their line
+  // keeps the recommended ones.
   if (v >= 5) {
-    // Read without checking each: a denominator that does not convert keeps
-    // its default.
-    for (double& value : b->e0_elastic) Read_Annex_Number(file, &value);
-    for (double& value : b->e0_plastic) Read_Annex_Number(file, &value);
+    auto& el = b->e0_elastic;
+    auto& pl = b->e0_plastic;
+    if (!Read_Annex_Numbers_Or_None(file, {&el[0], &el[1], &el[2], &el[3], &el[4], &pl[0], &pl[1], &pl[2], &pl[3], &pl[4]}))
+      return 1;
   }
   return 0;
 }

@@ -101,10 +101,13 @@ void Write_EC3_8_Block(std::FILE* file, const EC3_8_Block* block);
 // Every field is first set to its default.  Versions above 5 are read like
 // version 5.  0 read, 1 failed: the values read before the failure stay, the
 // others keep their defaults.  An EC3_1 block keeps the version it read; an
-// EC3_8 block keeps version 0 unless it was read completely.  A damaged word
-// (a number that is not finite, "12abc", a negative version) refuses the
-// block as a whole: 1, the block as it was before the call
-// (nad_damage_guard.h).
+// EC3_8 block keeps version 0 unless it was read completely.  The ten e0/L
+// denominators of an EC3_1 block of version 5 are all read, or the block
+// ends before them (the next part's line or the end of the file where the
+// first stands) and they keep the recommended values.  A damaged word (a
+// word that is no number, a number that is not finite, "12abc", a negative
+// version) refuses the block as a whole: 1, the block as it was before the
+// call (nad_damage_guard.h).
 int Read_EC3_1_Block(File_Words& file, EC3_1_Block* block);
 int Read_EC3_8_Block(File_Words& file, EC3_8_Block* block);
 
@@ -122,8 +125,9 @@ inline constexpr int NAD_FORMAT_ANNEX_FILE = 1; // "#EC3" section of an annex fi
 // Returns the result of the last step: 0 or 1 from a block reader, 1 when the
 // header number of format 0 does not convert or the file ends before it, or
 // 0 (end of file) or 2 (the next "#NAD" section) from a search that failed;
-// without a group, the format unchanged.  A damaged word (a number that is
-// not finite, "12abc", a negative version) refuses the group: 1, and the
+// without a group, the format unchanged.  A damaged word (a word that is no
+// number, a number that is not finite, "12abc", a negative version) refuses
+// the group: 1, and the
 // group is as it was before the call; the word refused, by its line, is the
 // file's refusal (nad_damage_guard.h).
 int Read_NAD_EC3_Group(File_Words& file, NAD_EC3_Group* group, int format);

@@ -92,14 +92,15 @@ inline constexpr int NAD_EC5_FORMAT_ANNEX_FILE = 1;  // "#EC5" section body
 // Defaults first, then the body by its version from the current file
 // position.  With format 0 the line " EC5 Parameter" is looked for first
 // (before the next "#NAD"); without it the defaults stay.  Reading stops at
-// the first value that does not convert; what was read stays.  The German
+// the line of the next part or the end of the file; what was read stays.
+// The German
 // options an older section lacks follow its header (1 with a header, else
 // 0), and without k_shape values (versions up to 14) k_shape is 1 + 0.05 h/b
 // at most 1.3 with a header and the defaults without.  Any version above 17
 // is read like 17.  Returns 0 when the section was read as far as its
-// version goes, 1 otherwise. A damaged word (a number
-// that is not finite, "12abc", a negative version) refuses the group: 1,
-// and the group is as it was before the call (nad_damage_guard.h).
+// version goes, 1 otherwise.  A damaged word (a word that is no number, a
+// number that is not finite, "12abc", a negative version) refuses the
+// group: 1, and the group is as it was before the call (nad_damage_guard.h).
 int Read_NAD_EC5_Group(File_Words& file, NAD_EC5_Group* group, int format);
 
 // 0 equal, 1 different: groups of which either has a version below 10 are

@@ -31,9 +31,9 @@ void Write_NAD_EC6_Group(std::FILE* file, const NAD_EC6_Group* group);
 
 // Sets the header and the four factors to 0, then reads version and header;
 // a version of 0 or less ends the reading (the factors stay 0).  Otherwise
-// the four factors follow; reading stops at the first that does not
-// convert.  Returns 0 when read completely (or a version of 0 or less), 1
-// otherwise. A damaged word (a number
+// the four factors follow; reading stops at the line of the next part or the
+// end of the file.  Returns 0 when read completely (or a version of 0 or
+// less), 1 otherwise.  A damaged word (a word that is no number, a number
 // that is not finite, "12abc", a negative version) refuses the group: 1,
 // and the group is as it was before the call (nad_damage_guard.h).
 int Read_NAD_EC6_Group(File_Words& file, NAD_EC6_Group* group);

@@ -45,9 +45,10 @@ void Write_NAD_EC9_Group(std::FILE* file, const NAD_EC9_Group* group);
 // version 1 gamma_M0 (version 4: gamma_M1 right after it; otherwise gamma_M1
 // takes gamma_M0), gamma_M2 and gamma_Mp; from version 2 gamma_Mw ...
 // gamma_Mp,ser; from version 3 C; from version 5 gamma_M1 at the end.  A
-// version of 0 or less ends after the header.  Reading stops at the first
-// value that does not convert; what was read stays.  The version read is
-// stored.  Returns 0 when read as far as the version goes, 1 otherwise. A damaged word (a number
-// that is not finite, "12abc", a negative version) refuses the group: 1,
-// and the group is as it was before the call (nad_damage_guard.h).
+// version of 0 or less ends after the header.  Reading stops at the line of
+// the next part or the end of the file; what was read stays.  The version
+// read is stored.  Returns 0 when read as far as the version goes, 1
+// otherwise.  A damaged word (a word that is no number, a number that is
+// not finite, "12abc", a negative version) refuses the group: 1, and the
+// group is as it was before the call (nad_damage_guard.h).
 int Read_NAD_EC9_Group(File_Words& file, NAD_EC9_Group* group);

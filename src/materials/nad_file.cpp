@@ -36,34 +36,45 @@ constexpr const char* OLD_LIST_FILE = "NADs-EC2.DEF";
 constexpr const char* OLD_LIST_ENTRY_KEY = "#NAD";
 constexpr std::size_t OLD_LIST_LINE_LENGTH = 299;
 
-// One section of the annex file.  Failures inside a section are not
-// reported: the group keeps what was read.  The program computes with the
-// values of the sections marked computed_with: an annex file without them,
-// or with one not read whole, does not give the annex it is named for.
+// One section of the annex file.  A word of it that its group refuses as
+// damaged (nad_damage_guard.h) refuses the file, wherever it stands: the
+// group is as it was, and the file does not give the annex it is named
+// for.  A section that ends early (at the next section's line or the end of
+// the file, as those of older versions do) keeps what was read.  The
+// program computes with the values of the sections marked computed_with:
+// an annex file without them, or with one not read whole, does not give
+// the annex either.
 struct NAD_Section {
   const char* key;
+  const char* standard;   // the standard whose parameters the section holds
+  NAD_File_Fault damaged;  // the fault of a section that is refused
   int (*read)(File_Words& file, NAD_Set* set);  // 0 when the section was read whole
   void (*write)(std::FILE* file, const NAD_Set* set);
   bool computed_with;
 };
 
 const NAD_Section NAD_SECTIONS[] = {
-    {"#EC0", [](File_Words& f, NAD_Set* s) { return Read_NAD_EC0_Group(f, &s->ec0, NAD_EC0_FORMAT_ANNEX_FILE); },
+    {"#EC0", "EN 1990", NAD_File_Fault::damaged_ec0_section,
+     [](File_Words& f, NAD_Set* s) { return Read_NAD_EC0_Group(f, &s->ec0, NAD_EC0_FORMAT_ANNEX_FILE) == 1 ? 0 : 1; },
      [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC0_Group(f, &s->ec0); }, false},
-    {"#EC2", [](File_Words& f, NAD_Set* s) { return Read_NAD_EC2_Group(f, &s->ec2); },
+    {"#EC2", "EN 1992", NAD_File_Fault::damaged_ec2_section,
+     [](File_Words& f, NAD_Set* s) { return Read_NAD_EC2_Group(f, &s->ec2); },
      [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC2_Group(f, &s->ec2); }, false},
     // Whole only with both blocks: the group reader also returns 0 when the
     // section ends before its EN 1993-1-8 block, which then keeps version 0.
-    {"#EC3",
+    {"#EC3", "EN 1993", NAD_File_Fault::damaged_ec3_section,
      [](File_Words& f, NAD_Set* s) {
        return Read_NAD_EC3_Group(f, &s->ec3, NAD_FORMAT_ANNEX_FILE) != 0 || s->ec3.ec3_8.version <= 0 ? 1 : 0;
      },
      [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC3_Group(f, &s->ec3); }, true},
-    {"#EC5", [](File_Words& f, NAD_Set* s) { return Read_NAD_EC5_Group(f, &s->ec5, NAD_EC5_FORMAT_ANNEX_FILE); },
+    {"#EC5", "EN 1995", NAD_File_Fault::damaged_ec5_section,
+     [](File_Words& f, NAD_Set* s) { return Read_NAD_EC5_Group(f, &s->ec5, NAD_EC5_FORMAT_ANNEX_FILE); },
      [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC5_Group(f, &s->ec5); }, false},
-    {"#EC6", [](File_Words& f, NAD_Set* s) { return Read_NAD_EC6_Group(f, &s->ec6); },
+    {"#EC6", "EN 1996", NAD_File_Fault::damaged_ec6_section,
+     [](File_Words& f, NAD_Set* s) { return Read_NAD_EC6_Group(f, &s->ec6); },
      [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC6_Group(f, &s->ec6); }, false},
-    {"#EC9", [](File_Words& f, NAD_Set* s) { return Read_NAD_EC9_Group(f, &s->ec9); },
+    {"#EC9", "EN 1999", NAD_File_Fault::damaged_ec9_section,
+     [](File_Words& f, NAD_Set* s) { return Read_NAD_EC9_Group(f, &s->ec9); },
      [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC9_Group(f, &s->ec9); }, false},
 };
 
@@ -168,8 +179,17 @@ std::string Describe_NAD_File_Fault(NAD_File_Fault fault, int file_number, const
       return "die Datei " + path + " enthält keinen Abschnitt \"#EC3\" (Parameter nach EN 1993)"_cp;
     case NAD_File_Fault::damaged_head:
       return "der Kopf der Datei " + path + " ist beschädigt"_cp + word;
+    case NAD_File_Fault::damaged_ec0_section:
+    case NAD_File_Fault::damaged_ec2_section:
     case NAD_File_Fault::damaged_ec3_section:
-      return "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei " + path + " ist beschädigt"_cp + word;
+    case NAD_File_Fault::damaged_ec5_section:
+    case NAD_File_Fault::damaged_ec6_section:
+    case NAD_File_Fault::damaged_ec9_section:
+      for (const NAD_Section& section : NAD_SECTIONS)
+        if (section.damaged == fault)
+          return std::string("der Abschnitt \"") + section.key + "\" (Parameter nach " + section.standard +
+                 ") der Datei " + path + " ist beschädigt"_cp + word;
+      break;
   }
   return "";
 }
@@ -217,19 +237,23 @@ int Read_NAD_File(std::FILE* file, NAD_Set* set, NAD_File_Fault* fault, Word_Ref
   if (!name.empty()) Set_NAD_Set_Name(set, name);
   set->na_de = na_de;
 
+  // The first fault met, in the order of the sections, is named.
   NAD_File_Fault found = NAD_File_Fault::none;
+  const auto meet = [&](NAD_File_Fault section_fault, const Word_Refusal& word) {
+    if (found != NAD_File_Fault::none) return;
+    found = section_fault;
+    if (refusal) *refusal = word;
+  };
   for (const NAD_Section& section : NAD_SECTIONS) {
-    // Each section's own refusal: the one of the section computed with is
-    // named.
+    // Each section's own refusal.
     words.Take_Refusal();
     if (!Find_Key_Line(section.key, words)) {
-      if (section.computed_with) found = NAD_File_Fault::no_ec3_section;
+      if (section.computed_with) meet(NAD_File_Fault::no_ec3_section, {});
       continue;
     }
-    if (section.read(words, set) != 0 && section.computed_with) {
-      found = NAD_File_Fault::damaged_ec3_section;
-      if (refusal) *refusal = words.refusal();
-    }
+    const bool whole = section.read(words, set) == 0;
+    if (Is_Damaged_Word(words.refusal()) || (!whole && section.computed_with))
+      meet(section.damaged, words.refusal());
   }
   if (fault) *fault = found;
   return 1;

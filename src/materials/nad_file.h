@@ -38,8 +38,9 @@ std::string NAD_File_Path(int file_number, const char* base_name);
 void Write_NAD_File(std::FILE* file, const NAD_Set* set);
 
 // What keeps an annex file from giving the values this program computes
-// with: its "#EC3" section (EN 1993), read whole.  Without them the set
-// holds the recommended values, whatever annex the file is named for.
+// with: its "#EC3" section (EN 1993), read whole, and no word of any
+// section refused.  Without them the set holds the recommended values,
+// whatever annex the file is named for.
 enum class NAD_File_Fault {
   none,
   no_environment,       // DATA (built-in annex) or DRAM (user annex) is not set
@@ -50,12 +51,19 @@ enum class NAD_File_Fault {
   damaged_head,         // a word of its head (version, code, «name», NA_DE switch) refused
   no_ec3_section,       // no "#EC3" section (a file cut after its head)
   damaged_ec3_section,  // the "#EC3" section ends early or holds a word that is no number of its kind
+  // a section of another standard holds a word that is no number of its kind
+  damaged_ec0_section,
+  damaged_ec2_section,
+  damaged_ec5_section,
+  damaged_ec6_section,
+  damaged_ec9_section,
 };
 
 // The fault as the second half of a message, naming the file of annex n (0:
-// the built-in one with the base name) and, for a damaged head or "#EC3"
-// section, the word refused by its line ("... ist beschädigt (Zeile 57:
-// «12abc» ist keine gültige Zahl)"), code page 850; empty for none.
+// the built-in one with the base name) and, for a damaged head or section,
+// the section and the word refused by its line ("der Abschnitt "#EC3"
+// (Parameter nach EN 1993) der Datei ... ist beschädigt (Zeile 57: «12abc»
+// ist keine gültige Zahl)"), code page 850; empty for none.
 std::string Describe_NAD_File_Fault(NAD_File_Fault fault, int file_number, const char* base_name,
                                     const Word_Refusal& refusal = {});
 
@@ -65,12 +73,14 @@ std::string Describe_NAD_File_Fault(NAD_File_Fault fault, int file_number, const
 // begin with "NAD/Version", or when a word of its head is refused: the
 // version, the code and the NA_DE switch must be whole numbers, the name
 // stand between « and » (the set is not changed); 1 otherwise, whatever the
-// sections hold (a section that cannot be read keeps what was read of it).
-// The version number itself is not tested.  A name longer than the set's
-// field is cut to 27 characters.  *fault (when given) says why the file
-// does not give the EN 1993 values: not an annex file, a damaged head, no
-// "#EC3" section, or one not read whole; none when it does.  *refusal (when
-// given) receives the word refused of a damaged head or "#EC3" section.
+// sections hold (a section that ends early keeps what was read of it, one
+// with a damaged word is as it was).  The version number itself is not
+// tested.  A name longer than the set's field is cut to 27 characters.
+// *fault (when given) says why the file does not give the annex it is
+// named for: not an annex file, a damaged head, no "#EC3" section or one
+// not read whole, or a section holding a damaged word (the first met, in
+// the order of the sections); none when it does.  *refusal (when given)
+// receives the word refused of a damaged head or section.
 int Read_NAD_File(std::FILE* file, NAD_Set* set, NAD_File_Fault* fault = nullptr, Word_Refusal* refusal = nullptr);
 
 // Opens and reads annex file n (0: the built-in one with the base name) into

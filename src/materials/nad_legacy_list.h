@@ -74,10 +74,10 @@ Legacy_NAD_Entry* Add_Legacy_NAD_Entry();
 
 // Reads item 5: a word that must be "Lastfaktoren" (otherwise nothing more
 // is read), the version, 7 pairs, 21 more when the version is above 0, 12
-// triples.  Returns the result of the last word read (1 read, 0 a word
-// that is no number, EOF the end of the file).  A damaged word (a number
-// that is not finite, "1.5abc", a negative version) leaves the factors as
-// they were and returns 0 (nad_damage_guard.h).
+// triples.  Returns the result of the last word read (1 read, 0 the line of
+// the next part, EOF the end of the file).  A damaged word (a word that is
+// no number, a number that is not finite, "1.5abc", a negative version)
+// leaves the factors as they were and returns 0 (nad_damage_guard.h).
 int Read_Legacy_Load_Factors(File_Words& file, Legacy_Load_Factors* factors);
 
 // Reads the annex stored in an old position file (positioned after

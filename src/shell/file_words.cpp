@@ -238,6 +238,7 @@ std::string Word_Refusal_Text(const Word_Refusal& r) {
                : r.values_short == 1 ? "die Datei endet hier, der Zeile fehlt 1 Wert"
                                      : "die Datei endet hier, der Zeile fehlen " + Values(r.values_short);
       break;
+    case Word_Fault::part_ends: reason = word + " beginnt schon den nächsten Abschnitt, davor fehlen Werte"_cp; break;
     case Word_Fault::after_last_block: reason = word + " steht nach dem letzten Block"; break;
     case Word_Fault::unquoted_name: reason = word + " ist kein Name zwischen « und »"_cp; break;
     case Word_Fault::unclosed_name: reason = "der Name " + word + " endet nicht mit »"_cp; break;

@@ -31,6 +31,7 @@ enum class Word_Fault {
   damaged_text,      // a text holding a control byte, or longer than its field (highest characters)
   wrong_length,      // the length of a text that follows, which is not the text's
   file_ends,         // the file ends before the word
+  part_ends,         // the line of the file's next part (its key) stands where a value of this part would
   after_last_block,  // a word after the file's last block
   unquoted_name,     // a word where a name between « and » stands
   unclosed_name,     // a name after its « that the file ends in, without its »

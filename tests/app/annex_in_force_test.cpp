@@ -35,6 +35,7 @@
 #include "batch_run.h"
 #include "platform/px_fonts.h"
 #include "platform/wke_messages.h"
+#include "support/block_reader_checks.h"
 #include "support/test_support.h"
 
 namespace {
@@ -169,6 +170,41 @@ TEST_F(Annex_Batch, PlateBucklingUnderAnAnnexNotInForceGetsNoVerdict) {
       if (reason.find(mark) != std::string::npos) reason.replace(reason.find(mark), mark.size(), path);
     Expect_Refused(result, reason + NOT_COMPUTED);
   }
+}
+
+// The shipped German annex file's line 10 holds the ten denominators of the
+// bow imperfection e0/L (EN 1993-1-1 5.3.2(3)b)), its third word 250 that of
+// buckling curve b, elastic.  A word there that is no number was passed
+// over for the recommended 250 and the run gave 0.647 and "Nachweis
+// erbracht" without a word of the damage: each is refused by its line as
+// the file writes it, a control byte and the list's escape byte 0xCE by
+// their names, and nothing is computed.  With the line as shipped the
+// sample keeps 0.647 (the hand calculation above).
+TEST_F(Annex_Batch, AWordOfTheImperfectionLineThatIsNoNumberIsRefusedByItsLine) {
+  const std::string shipped = Read_File(SHIPPED_DATA + "/NAD/Deutschland.NAD");
+  const std::string line_10 = " 350.000000 300.000000 250.000000 200.000000";
+  ASSERT_EQ(test_support::Line_Of_Byte(shipped, shipped.find(line_10)), 10);
+  struct Case {
+    std::string word;
+    std::string shown;  // as the refusal names it
+  };
+  const Case cases[] = {{"abc", "abc"},  {"x1", "x1"},         {std::string(1, '\0'), "<NUL>"},
+                        {"\x01", "<SOH>"}, {"\xCE", "<CE>"}, {"\xFF", "\xFF"}};
+  Prepare("160", 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Write_File(Annex_File("Deutschland"),
+               Replaced_Once(shipped, line_10, " 350.000000 300.000000 " + c.word + " 200.000000"));
+    Expect_Refused(Run(Sample()), "Das NAD \"Deutschland\" kann nicht geladen werden: der Abschnitt \"#EC3\" "
+                                  "(Parameter nach EN 1993) der Datei " +
+                                      Annex_File("Deutschland") + " ist besch\x84" "digt (Zeile 10: \xAE" + c.shown +
+                                      "\xAF ist keine g\x81ltige Zahl)" + NOT_COMPUTED);
+  }
+  Write_File(Annex_File("Deutschland"), shipped);
+  const auto result = Run(Sample());
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "");
+  batch_run::Expect_List(List(), {"NA: Deutschland\n", "max U = 0.647"}, {"kann nicht geladen"}, true);
 }
 
 // Fatigue (the 162 sample) and load introduction (the 163 sample made to

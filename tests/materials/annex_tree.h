@@ -13,6 +13,7 @@
 #include <string>
 
 #include "materials/installed_applications.h"
+#include "materials/nad_file.h"
 #include "materials/nad_set.h"
 #include "shell/environment_services.h"
 #include "shell/file_words.h"
@@ -116,6 +117,19 @@ inline constexpr const char* DEFAULT_EC5_BODY =
 inline constexpr const char* DEFAULT_EC6_BODY = " 1\n 0\n 1.500000 1.500000 1.500000 1.000000\n";
 inline constexpr const char* DEFAULT_EC9_BODY =
     " 5\n 0\n 1.100000 1.250000 1.250000 1.250000 1.100000 1.250000 3.000000 1.000000 1.200000 1.100000\n";
+
+// The annex file the program writes of a set at its defaults with the head
+// given.
+inline std::string Written_Annex_File(int code, const std::string& name, int na_de) {
+  NAD_Set set;
+  Reset_NAD_Set(&set);
+  set.code = code;
+  set.na_de = na_de;
+  Set_NAD_Set_Name(&set, name);
+  File_Handle file(std::tmpfile());
+  Write_NAD_File(file.get(), &set);
+  return Contents_Of(file.get());
+}
 
 // An EN 1993 body with gamma_M0, gamma_M1 and gamma_M2 of the persistent
 // situation given and everything else at the recommended values.

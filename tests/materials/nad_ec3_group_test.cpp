@@ -7,12 +7,14 @@
 #include <string>
 
 #include "annex_tree.h"
+#include "platform/number_words.h"
 
 namespace {
 
 using annex_test::Contents_Of;
 using annex_test::Fixture;
 using annex_test::Stream_Of;
+using test_support::With_Token;
 
 // Values in the files carry at most six decimals; the reader converts them
 // exactly as written, so equality is checked to rounding of the conversion.
@@ -166,6 +168,75 @@ TEST(NadEc3Read, EveryVersionGetsItsFillIns) {
     Expect_Same(group.ec3_1, with(v0_1, c.version));  // a version above 5 reads like 5
     Expect_Same(group.ec3_8, with8(v0_8, c.version));
   }
+}
+
+// The ten e0/L denominators of a version-5 block (EN 1993-1-1 5.3.2(3)b),
+// line 4 of the body) are read as every other number.  A body written
+// without their line, the next block's line or the end of the file in its
+// place, keeps the recommended ones; a line cut after some of them is no
+// whole block (the values read stay); a word that is no number among them
+// refuses the group, whatever it is and wherever it stands in the line.
+TEST(NadEc3Read, TheImperfectionLineIsReadWholeOrLeftOutWhole) {
+  const std::string body = annex_test::DEFAULT_EC3_BODY;
+  const std::string line = " 350.000000 300.000000 250.000000 200.000000 150.000000"
+                           " 300.000000 250.000000 200.000000 150.000000 100.000000\n";
+  ASSERT_NE(body.find(line), std::string::npos);
+  const std::string given = " 900 550 350 250 150 550 450 300 200 150\n";
+  const auto with_line = [&](const std::string& text) {
+    std::string changed = body;
+    return changed.replace(changed.find(line), line.size(), text);
+  };
+  const NAD_EC3_Group defaults;
+  const EC3_1_Block recommended = defaults.ec3_1;
+  EC3_1_Block taken = recommended;
+  taken.e0_elastic = {900, 550, 350, 250, 150};
+  taken.e0_plastic = {550, 450, 300, 200, 150};
+  EC3_1_Block cut = recommended;
+  cut.e0_elastic = {900, 550, 350, 250, 150};
+  struct Case {
+    const char* source;
+    std::string text;
+    int result;
+    const EC3_1_Block& block;
+    Word_Fault fault;
+    int line;  // of the word refused
+  };
+  const Case cases[] = {
+      {"given", with_line(given), 0, taken, Word_Fault::none, 0},
+      {"left out", with_line(""), 0, recommended, Word_Fault::none, 0},
+      {"left out at the end of the file", body.substr(0, body.find(line)), 0, recommended, Word_Fault::none, 0},
+      {"cut after five", with_line(" 900 550 350 250 150\n"), 1, cut, Word_Fault::part_ends, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    File_Handle file = Stream_Of(c.text);
+    File_Words words(file.get());
+    NAD_EC3_Group group;
+    EXPECT_EQ(Read_NAD_EC3_Group(words, &group, NAD_FORMAT_ANNEX_FILE), c.result);
+    Expect_Same(group.ec3_1, c.block);
+    EXPECT_EQ(words.refusal().fault, c.fault);
+    EXPECT_EQ(words.refusal().line, c.line);
+  }
+  // A word that is no number at each of the ten places: the group refused,
+  // as it was before the read, the word named by its line (the fourth).
+  NAD_EC3_Group before;
+  before.header = 7;
+  before.ec3_1.gamma_M1 = 1.1;
+  for (std::size_t at = 0; at < 10; ++at)
+    for (const std::string& word : {std::string("abc"), std::string("x1"), std::string(1, '\0'), std::string("\x01"),
+                                    std::string("\xCE"), std::string("\xFF"), std::string("1x"), std::string("12abc"),
+                                    std::string("nan")}) {
+      SCOPED_TRACE("place " + std::to_string(at + 1) + ": " + Visible_Word(word));
+      File_Handle file = Stream_Of(With_Token(with_line(given), 17 + at, word));
+      File_Words words(file.get());
+      NAD_EC3_Group group = before;
+      EXPECT_EQ(Read_NAD_EC3_Group(words, &group, NAD_FORMAT_ANNEX_FILE), 1);
+      Expect_Same(group, before);
+      EXPECT_EQ(group.header, 7);
+      EXPECT_EQ(words.refusal().fault, Word_Fault::not_a_number);
+      EXPECT_EQ(words.refusal().word, word);
+      EXPECT_EQ(words.refusal().line, 4);
+    }
 }
 
 TEST(NadEc3Read, OldListLayoutsWithTheirHeader) {

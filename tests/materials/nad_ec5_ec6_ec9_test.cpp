@@ -194,18 +194,28 @@ TEST(NadEc5Group, WithoutTheGermanHeaderTheOptionsStayOffAndKShapeAtTheDefaults)
   EXPECT_DOUBLE_EQ(g.k_shape_maximum, 2.0);
 }
 
-TEST(NadEc5Group, ReadingStopsAtTheFirstValueThatDoesNotConvert) {
+TEST(NadEc5Group, ReadingStopsWhereTheSectionEndsAndRefusesAWordThatIsNoNumber) {
   int result = 0;
-  // Version 3 cut inside the gamma_M lines: LVL and particle boards read,
-  // the rest and Table NA.4 keep their defaults.
-  NAD_EC5_Group g = Ec5_Read(" 3\n 0\n 1\n 0 0.67 0.67 1.0\n 1\n 1.3 1.3 1.21 1.31 x\n", NAD_EC5_FORMAT_ANNEX_FILE,
-                             &result);
+  // Version 3 cut inside the gamma_M lines, by the end of the file or by
+  // the next section's line: LVL and particle boards read, the rest and
+  // Table NA.4 keep their defaults.
+  const std::string cut = " 3\n 0\n 1\n 0 0.67 0.67 1.0\n 1\n 1.3 1.3 1.21 1.31";
+  for (const std::string& end : {std::string("\n"), std::string("\n\n\n#EC6\n 1\n")}) {
+    SCOPED_TRACE(end);
+    NAD_EC5_Group g = Ec5_Read(cut + end, NAD_EC5_FORMAT_ANNEX_FILE, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(g.NA11, 1);
+    EXPECT_DOUBLE_EQ(g.gamma_M[EC5_LVL_PLYWOOD_OSB], 1.21);
+    EXPECT_DOUBLE_EQ(g.gamma_M[EC5_PARTICLEBOARD], 1.31);
+    EXPECT_DOUBLE_EQ(g.gamma_M[EC5_HARD_FIBREBOARD], 1.3);
+    EXPECT_EQ(g.table_NA4, 0);
+  }
+  // A word that is no number where the next value stands refuses the
+  // group: it is as it was before the read (NA11 9, as Ec5_Read sets it).
+  NAD_EC5_Group g = Ec5_Read(cut + " x\n", NAD_EC5_FORMAT_ANNEX_FILE, &result);
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(g.NA11, 1);
-  EXPECT_DOUBLE_EQ(g.gamma_M[EC5_LVL_PLYWOOD_OSB], 1.21);
-  EXPECT_DOUBLE_EQ(g.gamma_M[EC5_PARTICLEBOARD], 1.31);
-  EXPECT_DOUBLE_EQ(g.gamma_M[EC5_HARD_FIBREBOARD], 1.3);
-  EXPECT_EQ(g.table_NA4, 0);
+  EXPECT_EQ(g.NA11, 9);
+  EXPECT_DOUBLE_EQ(g.gamma_M[EC5_LVL_PLYWOOD_OSB], NAD_EC5_Group{}.gamma_M[EC5_LVL_PLYWOOD_OSB]);
   // A version above 17 reads like 17.
   NAD_EC5_Group current;
   File_Handle file(std::tmpfile());

@@ -25,17 +25,11 @@ using annex_test::Quoted;
 using annex_test::Stream_Of;
 
 TEST(NadFileWrite, VersionLineHeaderAndTheSectionsHeld) {
-  NAD_Set set;
-  Reset_NAD_Set(&set);
-  set.code = 5;
-  set.na_de = 1;
-  Set_NAD_Set_Name(&set, "Mein NAD");
-  File_Handle file(std::tmpfile());
-  Write_NAD_File(file.get(), &set);
   // The EN 1990 body is checked line by line with its group.
+  const NAD_EC0_Group defaults;
   File_Handle ec0(std::tmpfile());
-  Write_NAD_EC0_Group(ec0.get(), &set.ec0);
-  EXPECT_EQ(Contents_Of(file.get()), "NAD/Version 1\n\n 5 " + Quoted("Mein NAD") + " 1\n\n\n#EC0\n" +
+  Write_NAD_EC0_Group(ec0.get(), &defaults);
+  EXPECT_EQ(annex_test::Written_Annex_File(5, "Mein NAD", 1), "NAD/Version 1\n\n 5 " + Quoted("Mein NAD") + " 1\n\n\n#EC0\n" +
                                          Contents_Of(ec0.get()) + "\n\n#EC2\n" + DEFAULT_EC2_BODY + "\n\n#EC3\n" +
                                          DEFAULT_EC3_BODY + "\n\n#EC5\n" + DEFAULT_EC5_BODY + "\n\n#EC6\n" +
                                          DEFAULT_EC6_BODY + "\n\n#EC9\n" + DEFAULT_EC9_BODY);

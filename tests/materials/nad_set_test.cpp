@@ -234,6 +234,21 @@ TEST(AnnexSetMissingFiles, GermanyWithoutUsableFileIsNotInForce) {
        damaged("Zeile 13: \xAE" "3.0\xAF ist keine ganze Zahl")},
       {"a negative version", true, head + "\n\n#EC3\n" + Replaced(ec3, " 5 1.000000", " -5 1.000000"),
        damaged("Zeile 8: \xAE-5\xAF ist keine Dateiversion")},
+      // The ten e0/L denominators on line 10: a word there that is no
+      // number was passed over for the recommended value.
+      {"a word among the imperfection denominators", true,
+       head + "\n\n#EC3\n" + Replaced(ec3, " 350 300 250 ", " 350 300 abc "),
+       damaged("Zeile 10: \xAE" "abc\xAF ist keine g\x81ltige Zahl")},
+      // Their line left out: the recommended values, as for a block of an
+      // older version, which has none.
+      {"the imperfection line left out", true, head + "\n\n#EC3\n" + Replaced(ec3, " 350 300 250 200 150 300 250 200 150 100\n", ""), ""},
+      {"an EN 1993-1-1 block of version 4", true,
+       head + "\n\n#EC3\n" + Replaced(Replaced(ec3, " 350 300 250 200 150 300 250 200 150 100\n", ""), " 5 1.000000", " 4 1.000000"), ""},
+      // The block cut before its second line: the next block's line stands
+      // where its values would.
+      {"the EN 1993-1-1 block cut short", true,
+       head + "\n\n#EC3\n" + Replaced(Replaced(ec3, " 350 300 250 200 150 300 250 200 150 100\n", ""), " 0.4 0.75 0 1.0 1 1.0\n", ""),
+       damaged("Zeile 9: \xAE" "EC3-8\xAF beginnt schon den n\x84" "chsten Abschnitt, davor fehlen Werte")},
       // The head: code, name and the NA_DE switch, which switches the rules
       // of the German annex.
       {"the NA_DE switch begun as a number", true, Replaced(head, "\xAF 1\n", "\xAF 1x\n") + "\n\n#EC3\n" + ec3,

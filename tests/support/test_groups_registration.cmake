@@ -29,6 +29,9 @@ file(WRITE "${program}"
   "END\n")
 file(CHMOD "${program}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# The runner that every test's program runs under, with the number of its
+# cases (run_test_cases.cpp, which early_end_runs.cmake runs).
+set(runner "/runs/cases")
 set(failures "")
 function(expect what actual expected)
   if(NOT actual STREQUAL expected)
@@ -73,7 +76,7 @@ function(register)
     "set(TEST_ONE_NAME [==[${TEST_ONE_NAME}]==])\n"
     "set(TEST_DISCOVERY_TIMEOUT [==[${TEST_DISCOVERY_TIMEOUT}]==])\n"
     "set(CTEST_FILE [==[${SCRATCH}/tests.cmake]==])\n")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -D "TEST_EXECUTABLE=${program}"
+  execute_process(COMMAND "${CMAKE_COMMAND}" -D "TEST_EXECUTABLE=${program}" -D "TEST_RUNNER=${runner}"
                           -D "TEST_ARGUMENTS=${SCRATCH}/arguments.cmake" -P "${SCRIPT}"
                   RESULT_VARIABLE result ERROR_VARIABLE error)
   if(NOT result EQUAL 0)
@@ -88,8 +91,10 @@ function(property name property out)
 endfunction()
 
 # Each suite of plain tests one test of all its cases, each parametrized
-# case one test, a disabled case a disabled test of its own; a test of one
-# case takes GoogleTest's word for a skip, a test of several does not.
+# case one test, a disabled case a disabled test of its own, each run by
+# the runner with the number of its cases; a test of one case takes the
+# runner's word for a skip (GTEST_SKIP, the run complete), a test of
+# several does not.
 set(case "suites")
 register()
 get_property(names GLOBAL PROPERTY registered)
@@ -97,21 +102,21 @@ expect("the tests" "${names}"
        "Plain_Suite.*;Editions/Walk.Every/plate_buckling;Editions/Walk.Every/fatigue;Typed/0.*;Later_Suite.DISABLED_Later;Later_Suite.*")
 get_property(command GLOBAL PROPERTY "command Plain_Suite.*")
 expect("the command of Plain_Suite.*" "${command}"
-       "${program};--gtest_filter=Plain_Suite.First:Plain_Suite.Second;--gtest_also_run_disabled_tests")
+       "${runner};2;${program};--gtest_filter=Plain_Suite.First:Plain_Suite.Second;--gtest_also_run_disabled_tests")
 get_property(command GLOBAL PROPERTY "command Editions/Walk.Every/fatigue")
 expect("the command of a parametrized case" "${command}"
-       "${program};--gtest_filter=Editions/Walk.Every/fatigue;--gtest_also_run_disabled_tests")
+       "${runner};1;${program};--gtest_filter=Editions/Walk.Every/fatigue;--gtest_also_run_disabled_tests")
 get_property(command GLOBAL PROPERTY "command Later_Suite.*")
 expect("the command of the suite beside its disabled case" "${command}"
-       "${program};--gtest_filter=Later_Suite.Now;--gtest_also_run_disabled_tests")
+       "${runner};1;${program};--gtest_filter=Later_Suite.Now;--gtest_also_run_disabled_tests")
 property("Later_Suite.DISABLED_Later" DISABLED disabled)
 expect("DISABLED of the disabled case" "${disabled}" "TRUE")
 property("Later_Suite.*" DISABLED disabled)
 expect("DISABLED of the suite beside it" "${disabled}" "")
-property("Plain_Suite.*" SKIP_REGULAR_EXPRESSION skip)
+property("Plain_Suite.*" SKIP_RETURN_CODE skip)
 expect("the skip of a test of two cases" "${skip}" "")
-property("Typed/0.*" SKIP_REGULAR_EXPRESSION skip)
-expect("the skip of a test of one case" "${skip}" "\\[  SKIPPED \\]")
+property("Typed/0.*" SKIP_RETURN_CODE skip)
+expect("the skip of a test of one case" "${skip}" "77")
 property("Plain_Suite.*" WORKING_DIRECTORY directory)
 expect("the working directory" "${directory}" "${SCRATCH}")
 file(READ "${SCRATCH}/listed_with" listed)
@@ -140,7 +145,7 @@ get_property(names GLOBAL PROPERTY registered)
 expect("the tests" "${names}" "Later_Suite.DISABLED_Later;stand_in_tests")
 get_property(command GLOBAL PROPERTY "command stand_in_tests")
 expect("the command" "${command}"
-       "${program};--gtest_filter=Plain_Suite.First:Plain_Suite.Second:Editions/Walk.Every/plate_buckling:Editions/Walk.Every/fatigue:Typed/0.Holds:Later_Suite.Now;--gtest_also_run_disabled_tests")
+       "${runner};6;${program};--gtest_filter=Plain_Suite.First:Plain_Suite.Second:Editions/Walk.Every/plate_buckling:Editions/Walk.Every/fatigue:Typed/0.Holds:Later_Suite.Now;--gtest_also_run_disabled_tests")
 
 if(failures)
   message(FATAL_ERROR "${failures}")

@@ -303,9 +303,11 @@ TEST(EffectiveWidths, ASlendernessNotFormedFailsThePlate) {
     const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, row.f_y);
     for (const int column_like : {0, 1}) {
       const output_test::List_Capture list;
-      EXPECT_EQ(Calc_Plate_Column_Interaction(&web, 1, column_like, 100.0, 100.0, 1500.0, nullptr, 0, 0, 0, 0,
-                                              COEFFICIENTS_GIVEN, row.alpha_cr, 0, 0, list.get(), 2),
-                0.0);
+      Panel_Plate_Input in = G1_Web_Input(&web, 100.0, 100.0);
+      in.column_like = column_like;
+      in.coefficient_source = COEFFICIENTS_GIVEN;
+      in.alpha_cr = row.alpha_cr;
+      EXPECT_EQ(Calc_Plate_Column_Interaction(in, nullptr, list.get(), 2), 0.0);
       EXPECT_EQ(Contains(list.text(), "λ╬\\p╬r ≤ 0: Abminderungsfaktor ρ = 0"_cp), row.red_line) << list.text();
     }
   }
